@@ -4,7 +4,7 @@ set(ZW_ARTE_SVG ${PROJECT_SOURCE_DIR}/arte)
 set(ZW_GRAFICOS ${PROJECT_BINARY_DIR}/graficos)
 
 # A scene is its drawing arte/escenas/N.svg, its hotspots (src/logica/zonas.cpp)
-# and its rules (src/logica/reglas_escenaN.cpp): the game has as many scenes
+# and its rules (src/logica/reglas/reglas_escenaN.cpp): the game has as many scenes
 # as drawings, numbered from 1.
 file(GLOB ZW_DIBUJOS_ESCENAS CONFIGURE_DEPENDS ${ZW_ARTE_SVG}/escenas/*.svg)
 list(LENGTH ZW_DIBUJOS_ESCENAS ZW_ESCENAS)
