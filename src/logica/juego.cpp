@@ -33,8 +33,8 @@ void Juego::iniciar()
     iniciado_ = true;
     if (objetos_.isEmpty())
         anexarObjeto(QStringLiteral("Mechero"));
-    linea.admitecon = true;
-    estado[Palabra::pantalla] = 1;
+    linea_.admitecon = true;
+    estado_[Palabra::pantalla] = 1;
 }
 
 void Juego::agregarObjeto(const QString &nombre)
@@ -97,14 +97,14 @@ void Juego::rechazarAccion()
 
 void Juego::ponerAcciones(const QString &texto)
 {
-    linea.poner(texto);
+    linea_.poner(texto);
     emit accionesCambiadas(texto);
 }
 
 void Juego::pulsarVerbo(Verbo v)
 {
-    linea.empezar(v);
-    emit accionesCambiadas(linea.texto());
+    linea_.empezar(v);
+    emit accionesCambiadas(linea_.texto());
     vaciarResultado();
 }
 
@@ -112,27 +112,31 @@ void Juego::elegirObjeto(int indice)
 {
     if (indice < 0 || indice >= objetos_.size())
         return;
-    if (linea.esperaCosa())
-        elegir(objetos_.at(indice));
+    elegir(objetos_.at(indice), false);
+}
+
+void Juego::elegirZona(const Zona &zona)
+{
+    elegir(QString::fromUtf8(zona.nombre), zona.tipo == Tipo::Lugar);
 }
 
 void Juego::pulsarImagen(int x, int y)
 {
-    if (!linea.esperaCosa())
-        return;
     const ZonaPulsada zona = zonaPulsada(pantalla(), x, y);
-    if (zona.lugar)
-        linea.cerrarAccion();
-    if (zona.nombre.isEmpty())
-        return;
-    elegir(zona.nombre);
+    if (!zona.nombre.isEmpty())
+        elegir(zona.nombre, zona.lugar);
 }
 
-void Juego::elegir(const QString &nombre)
+// A place closes the line at once: its name is the last thing the line takes.
+void Juego::elegir(const QString &nombre, bool cierra)
 {
-    linea.anadir(nombre);
-    emit accionesCambiadas(linea.texto());
-    if (linea.completa())
+    if (!linea_.esperaCosa())
+        return;
+    if (cierra)
+        linea_.cerrarAccion();
+    linea_.anadir(nombre);
+    emit accionesCambiadas(linea_.texto());
+    if (linea_.completa())
         ejecutarAccion();
 }
 
@@ -142,23 +146,10 @@ void Juego::limpiar()
     vaciarResultado();
 }
 
-void Juego::cerrarAccion()
-{
-    linea.cerrarAccion();
-}
-
-void Juego::ponerCon()
-{
-    const QString antes = linea.texto();
-    linea.ponerCon();
-    if (linea.texto() != antes)
-        emit accionesCambiadas(linea.texto());
-}
-
 void Juego::irAEscena(int n)
 {
     vaciarResultado();
-    estado[Palabra::pantalla] = qint16(n);
+    estado_[Palabra::pantalla] = qint16(n);
     emit escenaCambiada(n);
 }
 

@@ -3,6 +3,7 @@
 
 #include "estado.h"
 #include "linea_accion.h"
+#include "zonas.h"
 
 #include <QObject>
 #include <QString>
@@ -20,13 +21,20 @@ class Juego : public QObject
 public:
     explicit Juego(QObject *parent = nullptr);
 
-    Estado estado;
-    LineaAccion linea;
-
+    const Estado &estado() const { return estado_; }
+    const LineaAccion &linea() const { return linea_; }
     const QStringList &objetos() const { return objetos_; }
     const QStringList &resultado() const { return resultado_; }
-    const QString &acciones() const { return linea.texto(); }
-    int pantalla() const { return estado[Palabra::pantalla]; }
+    const QString &acciones() const { return linea_.texto(); }
+    int pantalla() const { return estado_[Palabra::pantalla]; }
+    // Does a pick count now: a line on screen still short of a thing?
+    bool esperaCosa() const { return linea_.esperaCosa(); }
+
+    // The title's start: scene 1, the adventure screen not started yet.
+    void empezarEnLaPrimera() { estado_[Palabra::pantalla] = 1; }
+    // A whole state at once (a loaded game), or one word (the rules).
+    void ponerEstado(const Estado &e) { estado_ = e; }
+    void ponerPalabra(Palabra p, qint16 valor) { estado_[p] = valor; }
 
     // The adventure screen's start-up, run once on its first use: "Mechero" into an
     // empty inventory, admitecon true, scene 1.
@@ -48,10 +56,9 @@ public:
     // The player's clicks, passed on to the action-line builder.
     void pulsarVerbo(Verbo v);
     void elegirObjeto(int indice);      // an inventory entry became selected
+    void elegirZona(const Zona &zona);  // a hotspot of the scene picked (keys, reader, terminal)
     void pulsarImagen(int x, int y);    // a mouse button went down on the scene picture
     void limpiar();
-    void cerrarAccion();
-    void ponerCon();
 
     // The interpreter: answers the finished action line.
     void ejecutarAccion();
@@ -76,8 +83,10 @@ signals:
     void juegoGanado();
 
 private:
-    void elegir(const QString &nombre);
+    void elegir(const QString &nombre, bool cierra);
 
+    Estado estado_;
+    LineaAccion linea_;
     QStringList objetos_;
     QStringList resultado_;
     bool iniciado_ = false;

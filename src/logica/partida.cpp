@@ -283,7 +283,7 @@ Resultado guardar(Juego &juego, const QString &ruta)
     if (juego.objetos().size() > std::numeric_limits<qint16>::max()) {
         r = {Motivo::DemasiadoGrande};
     } else {
-        const QByteArray bytes = escribir(juego.objetos(), juego.estado);
+        const QByteArray bytes = escribir(juego.objetos(), juego.estado());
         r = bytes.size() > tamanoMaximo ? Resultado{Motivo::DemasiadoGrande} : ficheros::escribirEnCarpeta(ruta, bytes);
     }
     if (!r)
@@ -318,7 +318,9 @@ void aplicar(Juego &juego, const Guardada &guardada)
     juego.vaciarObjetos();
     // In one go: a window shows a whole inventory at the cost of one entry.
     juego.anexarObjetos(guardada.objetos);
-    ponerPalabras(juego.estado, guardada.palabras);
+    Estado estado;
+    ponerPalabras(estado, guardada.palabras);
+    juego.ponerEstado(estado);
 }
 
 Resultado cargar(Juego &juego, const QString &ruta)

@@ -160,7 +160,7 @@ void AventuraTexto::atender(const QString &linea)
         return;
     case Que::NoEntiendo:
         // A line waiting for a thing was given one that is not here.
-        if (juego_.linea.esperaCosa())
+        if (juego_.esperaCosa())
             return escribir(QStringLiteral("No veo «%1» por aquí.").arg(linea.trimmed()));
         return escribir(QStringLiteral("No te entiendo. «ayuda» lista las órdenes."));
     case Que::Accion:
@@ -225,7 +225,7 @@ void AventuraTexto::hacer(Frase frase)
         return escribir(QStringLiteral("%1 no es un sitio al que ir.").arg(cosas.front().nombre));
     case Que::Nombre:
         // A line waiting for its next thing takes it, as a click would.
-        if (juego_.linea.esperaCosa())
+        if (juego_.esperaCosa())
             return actuar(std::nullopt, cosas);
         if (cosas.front().esLugar())
             return actuar(Verbo::Usar, cosas);
@@ -267,8 +267,7 @@ void AventuraTexto::actuar(std::optional<Verbo> verbo, const std::vector<Cosa> &
 void AventuraTexto::elegir(const Cosa &cosa)
 {
     if (cosa.zona) {
-        const Punto p = puntoDeClic(*cosa.zona);
-        juego_.pulsarImagen(p.x, p.y);
+        juego_.elegirZona(*cosa.zona);
     } else {
         juego_.elegirObjeto(cosa.objeto);
     }

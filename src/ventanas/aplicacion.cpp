@@ -161,7 +161,7 @@ void Aplicacion::hablarConElJugador()
 void Aplicacion::arrancar(double zoom)
 {
     escala::ponerZoom(zoom);
-    juego_.estado[Palabra::pantalla] = 1;
+    juego_.empezarEnLaPrimera();
     centrar(presentacion_.get());
     presentacion_->show();
 }

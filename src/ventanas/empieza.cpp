@@ -81,6 +81,7 @@ Empieza::Empieza(Juego &juego, const QString &carpetaGraficos, QWidget *parent)
     connect(ui->Image1, &ImagenEscena::pulsado, this, [this](QPoint p) {
         juego_.pulsarImagen(p.x(), p.y());
     });
+    connect(ui->Image1, &ImagenEscena::zonaElegida, &juego_, &Juego::elegirZona);
     connect(ui->Limpiar, &Etiqueta::clicked, &juego_, &Juego::limpiar);
     connect(ui->Label2, &Etiqueta::clicked, this, &Empieza::menu);
     connect(ui->Label6, &Etiqueta::clicked, this, &Empieza::salir);

@@ -93,14 +93,14 @@ private slots:
         Juego juego;
         juego.iniciar();
         juego.anexarObjeto("Papel");
-        juego.estado[Palabra::pantalla] = qint16(escena);
+        juego.ponerPalabra(Palabra::pantalla, qint16(escena));
         Interprete interprete(juego);
         jugar(juego, pasos);
 
         QCOMPARE(juego.acciones(), linea);
-        QCOMPARE(juego.linea.faltanobjetos, faltan);
+        QCOMPARE(juego.linea().faltanobjetos, faltan);
         QCOMPARE(interprete.lineas, pedida.isEmpty() ? QStringList() : QStringList{pedida});
-        QVERIFY(juego.linea.admitecon);
+        QVERIFY(juego.linea().admitecon);
     }
 
     void verboVaciaRespuestas()
@@ -131,7 +131,7 @@ private slots:
         juego.limpiar();
         QVERIFY(juego.acciones().isEmpty());
         QVERIFY(juego.resultado().isEmpty());
-        QCOMPARE(juego.linea.faltanobjetos, 2);
+        QCOMPARE(juego.linea().faltanobjetos, 2);
     }
 
     // Scene 3: "Calle" is clickable from y 160 but hovers only from y 164; the
@@ -140,32 +140,55 @@ private slots:
     {
         Juego juego;
         juego.iniciar();
-        juego.estado[Palabra::pantalla] = 3;
+        juego.ponerPalabra(Palabra::pantalla, 3);
         Interprete interprete(juego);
 
         jugar(juego, "Usar @330,161");
         QCOMPARE(juego.acciones(), "Usar Calle");
         QCOMPARE(interprete.lineas, QStringList{"USAR CALLE"});
 
-        juego.estado[Palabra::pantalla] = 3; // the line above has left the scene
+        juego.ponerPalabra(Palabra::pantalla, 3); // the line above has left the scene
         jugar(juego, "Usar @10,100");
         QCOMPARE(juego.acciones(), "Usar Rinconcito");
 
-        juego.estado[Palabra::pantalla] = 3;
+        juego.ponerPalabra(Palabra::pantalla, 3);
         jugar(juego, "Usar @50,190");
         QCOMPARE(juego.acciones(), "Usar Chicle Masticado con ");
-        QCOMPARE(juego.linea.faltanobjetos, 1);
+        QCOMPARE(juego.linea().faltanobjetos, 1);
     }
 
     void clicSinVerboNoCierra()
     {
         Juego juego;
         juego.iniciar();
-        juego.linea.faltanobjetos = 2;    // a line was cleared with "Limpiar"
+        juego.pulsarVerbo(Verbo::Usar);
+        juego.limpiar();                   // a line cleared with "Limpiar" still wants two things
         juego.pulsarImagen(100, 100);      // the door, a place
-        QVERIFY(juego.linea.admitecon);
-        QCOMPARE(juego.linea.faltanobjetos, 2);
+        QVERIFY(juego.linea().admitecon);
+        QCOMPARE(juego.linea().faltanobjetos, 2);
         QVERIFY(juego.acciones().isEmpty());
+    }
+
+    // A hotspot picked by the keys, the reader or the terminal builds the line a
+    // click on it builds: the same name, a place closing the line, the same answer.
+    void zonaElegidaComoPulsada()
+    {
+        for (const Zona &z : zonas()) {
+            Juego porZona, porClic;
+            for (Juego *j : {&porZona, &porClic}) {
+                j->iniciar();
+                j->ponerPalabra(Palabra::pantalla, qint16(z.escena));
+                j->pulsarVerbo(Verbo::Usar);
+            }
+            Interprete dichas(porZona), pulsadas(porClic);
+            porZona.elegirZona(z);
+            const Punto p = puntoDeClic(z);
+            porClic.pulsarImagen(p.x, p.y);
+            QCOMPARE(porZona.acciones(), porClic.acciones());
+            QCOMPARE(porZona.acciones().endsWith(" con "), z.tipo == Tipo::Cosa);
+            QCOMPARE(dichas.lineas, pulsadas.lineas);
+            QCOMPARE(porZona.linea().faltanobjetos, porClic.linea().faltanobjetos);
+        }
     }
 
     // The " con " rule looks for an existing " CON " anywhere, in any case.
@@ -187,12 +210,12 @@ private slots:
         QFETCH(QString, antes);
         QFETCH(bool, admitecon);
         QFETCH(QString, despues);
-        Juego juego;
-        juego.ponerAcciones(antes);
-        juego.linea.admitecon = admitecon;
-        juego.ponerCon();
-        QCOMPARE(juego.acciones(), despues);
-        QVERIFY(juego.linea.admitecon);
+        LineaAccion linea;
+        linea.poner(antes);
+        linea.admitecon = admitecon;
+        linea.ponerCon();
+        QCOMPARE(linea.texto(), despues);
+        QVERIFY(linea.admitecon);
     }
 };
 

@@ -20,14 +20,14 @@ private slots:
     void partidaNueva()
     {
         Juego juego;
-        juego.estado[Palabra::pantalla] = 1;   // what the title window sets at start
+        juego.ponerPalabra(Palabra::pantalla, 1);   // what the title window sets at start
         juego.iniciar();
         QCOMPARE(juego.objetos(), QStringList{"Mechero"});
-        QCOMPARE(juego.estado[Palabra::pantalla], 1);
-        QCOMPARE(juego.estado[Palabra::ladrill] + juego.estado[Palabra::nohables] + juego.estado[Palabra::tarjetas]
-                     + juego.estado[Palabra::dinero] + juego.estado[Palabra::yano], 0);
-        QVERIFY(juego.linea.admitecon);
-        QCOMPARE(juego.linea.faltanobjetos, 0);
+        QCOMPARE(juego.estado()[Palabra::pantalla], 1);
+        QCOMPARE(juego.estado()[Palabra::ladrill] + juego.estado()[Palabra::nohables] + juego.estado()[Palabra::tarjetas]
+                     + juego.estado()[Palabra::dinero] + juego.estado()[Palabra::yano], 0);
+        QVERIFY(juego.linea().admitecon);
+        QCOMPARE(juego.linea().faltanobjetos, 0);
         QVERIFY(juego.acciones().isEmpty());
         QVERIFY(juego.resultado().isEmpty());
     }
@@ -36,9 +36,9 @@ private slots:
     {
         Juego juego;
         juego.iniciar();
-        juego.estado[Palabra::pantalla] = 4;
+        juego.ponerPalabra(Palabra::pantalla, 4);
         juego.iniciar();
-        QCOMPARE(juego.estado[Palabra::pantalla], 4);
+        QCOMPARE(juego.estado()[Palabra::pantalla], 4);
         QCOMPARE(juego.objetos().size(), 1);
     }
 
@@ -140,7 +140,7 @@ private slots:
         QSignalSpy cambiada(&juego, &Juego::escenaCambiada);
         juego.responder({"algo"});
         juego.irAEscena(4);
-        QCOMPARE(juego.estado[Palabra::pantalla], 4);
+        QCOMPARE(juego.estado()[Palabra::pantalla], 4);
         QVERIFY(juego.resultado().isEmpty());
         QCOMPARE(cambiada.size(), 1);
         QCOMPARE(cambiada.at(0).at(0).toInt(), 4);

@@ -39,7 +39,7 @@ QList<int> comoLista(const Palabras &p)
 
 QList<int> palabrasDeJuego(const Juego &j)
 {
-    return comoLista(palabrasDe(j.estado));
+    return comoLista(palabrasDe(j.estado()));
 }
 
 Estado estadoCon(const QList<int> &p)
@@ -69,11 +69,10 @@ void prepararEnCurso(Juego &j)
 {
     j.iniciar();
     j.agregarObjeto(QStringLiteral("Papel"));
+    j.ponerEstado(estadoCon({5, 1, 1, 1, 2, 0}));
+    j.pulsarVerbo(Verbo::Usar);
+    j.elegirObjeto(0);  // "Usar Mechero con ", one thing still to pick
     j.responder({QStringLiteral("Esa mierda no tira.")});
-    j.ponerAcciones(QStringLiteral("Usar Mechero con "));
-    j.estado = estadoCon({5, 1, 1, 1, 2, 0});
-    j.linea.admitecon = false;
-    j.linea.faltanobjetos = 1;
 }
 
 // Everything of a game a load may change.
@@ -90,7 +89,7 @@ struct Foto {
 Foto foto(const Juego &j)
 {
     return {j.iniciado(), j.objetos(), j.resultado(), j.acciones(), palabrasDeJuego(j),
-            j.linea.admitecon, j.linea.faltanobjetos};
+            j.linea().admitecon, j.linea().faltanobjetos};
 }
 
 void mismoJuego(const Juego &j, const Foto &antes)
@@ -517,7 +516,7 @@ void TestPartida::idaYVuelta()
     origen.vaciarObjetos();
     for (const QString &o : std::as_const(objetos))
         origen.anexarObjeto(o);
-    origen.estado = estadoCon(palabras);
+    origen.ponerEstado(estadoCon(palabras));
     QVERIFY(guardar(origen, ruta));
 
     Juego destino;
@@ -550,7 +549,7 @@ void TestPartida::cargaSinFicheroAntesDeJugar()
     j.iniciar();
     QCOMPARE(j.objetos(), QStringList{QStringLiteral("Mechero")});
     QCOMPARE(palabrasDeJuego(j), (QList<int>{1, 0, 0, 0, 0, 0}));
-    QCOMPARE(j.linea.admitecon, true);
+    QCOMPARE(j.linea().admitecon, true);
 }
 
 void TestPartida::cargaFallida_data()
@@ -615,9 +614,11 @@ void TestPartida::cargaNoTocaElConstructor()
     QVERIFY(escribirFichero(ruta, "0\r\n3,0,0,0,0,0\r\n"));
     Juego j;
     prepararEnCurso(j);
+    const LineaAccion antes = j.linea();
     QVERIFY(cargar(j, ruta));
-    QCOMPARE(j.linea.admitecon, false);
-    QCOMPARE(j.linea.faltanobjetos, qint16(1));
+    QCOMPARE(j.linea().admitecon, antes.admitecon);
+    QCOMPARE(j.linea().faltanobjetos, antes.faltanobjetos);
+    QVERIFY(antes.faltanobjetos > 0);
     QCOMPARE(palabrasDeJuego(j), (QList<int>{3, 0, 0, 0, 0, 0}));
 }
 
@@ -743,7 +744,7 @@ void TestPartida::todoLoGuardadoSeCarga()
 
     // A game that fills the limit exactly is saved, and loads back.
     j.vaciarObjetos();
-    j.anexarObjeto(QString(tamanoMaximo - escribir({QString()}, j.estado).size(), QLatin1Char('b')));
+    j.anexarObjeto(QString(tamanoMaximo - escribir({QString()}, j.estado()).size(), QLatin1Char('b')));
     QVERIFY(guardar(j, ruta));
     QCOMPARE(QFileInfo(ruta).size(), tamanoMaximo);
     Juego k;
@@ -767,7 +768,7 @@ void TestPartida::guardarDosVeces()
     prepararEnCurso(j);
     QVERIFY(guardar(j, ruta));
     j.quitarObjeto(QStringLiteral("PAPEL"));
-    j.estado[Palabra::dinero] = 3;
+    j.ponerPalabra(Palabra::dinero, 3);
     // The player's own permissions on the file stay as he set them.
     const auto suyos = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
     QVERIFY(QFile::setPermissions(ruta, suyos));
@@ -853,7 +854,7 @@ void TestPartida::guardarQuitaRestos()
     QVERIFY(guardar(j, ruta));
     QCOMPARE(QFileInfo::exists(resto) || QFileInfo(resto).isSymLink(), !quitado);
     QCOMPARE(leerFichero(fuera), QByteArray("de otro"));
-    QCOMPARE(leerFichero(ruta), escribir(j.objetos(), j.estado));
+    QCOMPARE(leerFichero(ruta), escribir(j.objetos(), j.estado()));
 }
 
 void TestPartida::guardarFallidoConservaElAnterior()
@@ -950,7 +951,7 @@ void TestPartida::carpetaMiradaAlUsarla()
     QCOMPARE(guardada.sistema, porque);
     QCOMPARE(bool(guardada), porque.isEmpty());
     // Refused, nothing was written; saved, only the game's own file was.
-    QCOMPARE(leerFichero(ruta), porque.isEmpty() ? escribir(j.objetos(), j.estado) : antes);
+    QCOMPARE(leerFichero(ruta), porque.isEmpty() ? escribir(j.objetos(), j.estado()) : antes);
     QCOMPARE(QFileInfo(ruta).isSymLink(), !porque.isEmpty() && cambio.startsWith(QLatin1String("enlace")));
     QCOMPARE(leerFichero(fuera), vieja);
 #else

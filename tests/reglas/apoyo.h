@@ -89,11 +89,11 @@ inline void comprobar(const Caso &c)
     anotarEscenas(juego, pedidos);
     for (const QString &o : c.objetos)
         juego.anexarObjeto(o);
-    juego.estado = c.antes;
+    juego.ponerEstado(c.antes);
     juego.responder({anterior});
     juego.ponerAcciones(c.linea);
 
-    const QString lineaAntes = describir(juego.linea);
+    const QString lineaAntes = describir(juego.linea());
     QSignalSpy charrar1(&juego, &zw::Juego::charlaConBicho);
     QSignalSpy camarero(&juego, &zw::Juego::charlaConCamarero);
     QSignalSpy final(&juego, &zw::Juego::juegoGanado);
@@ -105,12 +105,12 @@ inline void comprobar(const Caso &c)
     else
         QCOMPARE(juego.resultado(), c.respuesta);
     QCOMPARE(juego.objetos(), c.objetosDespues.value_or(c.objetos));
-    QCOMPARE(describir(juego.estado), describir(c.despues.value_or(c.antes)));
+    QCOMPARE(describir(juego.estado()), describir(c.despues.value_or(c.antes)));
     QCOMPARE(charrar1.count(), c.ventana == Ventana::Charrar1 ? 1 : 0);
     QCOMPARE(camarero.count(), c.ventana == Ventana::Camarero ? 1 : 0);
     QCOMPARE(final.count(), c.ventana == Ventana::Final ? 1 : 0);
     QCOMPARE(pedidos, c.fichero.isEmpty() ? QStringList() : QStringList{c.fichero});
-    QCOMPARE(describir(juego.linea), lineaAntes);
+    QCOMPARE(describir(juego.linea()), lineaAntes);
     QCOMPARE(juego.acciones(), c.linea);
 }
 

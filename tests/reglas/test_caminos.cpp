@@ -53,7 +53,7 @@ Intento probar(const Situacion &s, zw::Verbo verbo, std::initializer_list<Cosa> 
     juego.vaciarObjetos();
     for (const QString &o : s.objetos)
         juego.anexarObjeto(o);
-    juego.estado = s.estado;
+    juego.ponerEstado(s.estado);
     Intento intento;
     QObject::connect(&juego, &zw::Juego::accionEjecutada, [&intento] { intento.completo = true; });
     QObject::connect(&juego, &zw::Juego::juegoGanado, [&intento] { intento.ganado = true; });
@@ -67,7 +67,7 @@ Intento probar(const Situacion &s, zw::Verbo verbo, std::initializer_list<Cosa> 
         }
     }
     intento.linea = juego.acciones();
-    intento.despues = {juego.estado, juego.objetos()};
+    intento.despues = {juego.estado(), juego.objetos()};
     return intento;
 }
 
@@ -129,7 +129,7 @@ void TestCaminos::siempreSePuedeGanar()
 {
     zw::Juego nueva;
     nueva.iniciar();
-    QList<Nodo> nodos{{{nueva.estado, nueva.objetos()}}};
+    QList<Nodo> nodos{{{nueva.estado(), nueva.objetos()}}};
     QHash<QString, int> indice{{nodos.first().situacion.clave(), 0}};
     QList<int> ganadores;
     int acciones = 0, desdeLaMasCorta = -1;

@@ -100,7 +100,7 @@ bool esZona(int escena, const QString &nombre, bool soloLugares)
 // Could the verbs, the inventory and the hotspots of this scene have built the line?
 bool construible(const zw::Juego &juego, const QString &linea)
 {
-    const int escena = juego.estado[Palabra::pantalla];
+    const int escena = juego.estado()[Palabra::pantalla];
     const auto cosa = [&](const QString &nombre) {
         return juego.objetos().contains(nombre) || esZona(escena, nombre, false);
     };
@@ -142,8 +142,8 @@ void TestPartidaCompleta::deNuevaPartidaAlFinal()
 
     juego.iniciar();
     QCOMPARE(juego.objetos(), QStringList{m});
-    QCOMPARE(juego.estado[Palabra::pantalla], qint16(1));
-    QCOMPARE(palabras(juego.estado), QString());
+    QCOMPARE(juego.estado()[Palabra::pantalla], qint16(1));
+    QCOMPARE(palabras(juego.estado()), QString());
 
     for (const Paso &p : camino) {
         const QString linea = QString::fromUtf8(p.linea);
@@ -154,13 +154,13 @@ void TestPartidaCompleta::deNuevaPartidaAlFinal()
         juego.ponerAcciones(linea);
         juego.ejecutarAccion();
 
-        QCOMPARE(resumen(linea, juego.estado[Palabra::pantalla], juego.resultado().size(), juego.objetos(),
-                         palabras(juego.estado), sucedido.join(QLatin1Char(' '))),
+        QCOMPARE(resumen(linea, juego.estado()[Palabra::pantalla], juego.resultado().size(), juego.objetos(),
+                         palabras(juego.estado()), sucedido.join(QLatin1Char(' '))),
                  resumen(linea, p.pantalla, p.lineas, p.objetos, QString::fromUtf8(p.palabras),
                          QString::fromUtf8(p.ademas)));
     }
     QCOMPARE(final.count(), 1);
-    QCOMPARE(juego.estado[Palabra::dinero], qint16(3));
+    QCOMPARE(juego.estado()[Palabra::dinero], qint16(3));
 }
 
 QTEST_GUILESS_MAIN(TestPartidaCompleta)

@@ -562,15 +562,15 @@ void TestReglasEscenas::ordenDeLosEfectos()
     zw::Juego juego;
     for (const QString &o : std::as_const(objetos))
         juego.anexarObjeto(o);
-    juego.estado = en(escena);
+    juego.ponerEstado(en(escena));
 
     const auto palabras = [&juego] {
         QStringList puestas;
         for (const auto &[p, nombre] : {std::pair{Palabra::ladrill, "ladrill"}, {Palabra::nohables, "nohables"},
                                         {Palabra::tarjetas, "tarjetas"}, {Palabra::dinero, "dinero"},
                                         {Palabra::yano, "yano"}}) {
-            if (juego.estado[p] != 0)
-                puestas << QStringLiteral("%1=%2").arg(QLatin1String(nombre)).arg(juego.estado[p]);
+            if (juego.estado()[p] != 0)
+                puestas << QStringLiteral("%1=%2").arg(QLatin1String(nombre)).arg(juego.estado()[p]);
         }
         return QStringLiteral(" (%1)").arg(puestas.join(QLatin1Char(' ')));
     };
@@ -623,16 +623,16 @@ void TestReglasEscenas::laEscenaNuevaContesta()
     zw::Juego juego;
     QStringList pedidos;
     anotarEscenas(juego, pedidos);
-    juego.estado = en(desde);
+    juego.ponerEstado(en(desde));
     juego.ponerAcciones(linea);
     juego.ejecutarAccion();
-    QCOMPARE(juego.estado[Palabra::pantalla], qint16(hasta));
+    QCOMPARE(juego.estado()[Palabra::pantalla], qint16(hasta));
     QCOMPARE(juego.resultado(), QStringList());
     QCOMPARE(pedidos, QStringList{fichero});
 
     juego.ejecutarAccion();
     QVERIFY(esRechazo(juego.resultado()));
-    QCOMPARE(juego.estado[Palabra::pantalla], qint16(hasta));
+    QCOMPARE(juego.estado()[Palabra::pantalla], qint16(hasta));
     QCOMPARE(pedidos, QStringList{fichero});
 }
 

@@ -141,7 +141,7 @@ void TestTexto::formasDePalabras()
     juego.vaciarObjetos();
     for (const QString &o : objetos)
         juego.anexarObjeto(o);
-    juego.estado[Palabra::pantalla] = qint16(escena);
+    juego.ponerPalabra(Palabra::pantalla, qint16(escena));
 
     QBuffer entrada;
     QBuffer salida;
@@ -294,7 +294,7 @@ void TestTexto::partidaCompartidaConLasVentanas()
         };
         menu("cargarpartida");
         QCOMPARE(app.juego().objetos(), enTexto.objetos());
-        QCOMPARE(app.juego().estado, enTexto.estado);
+        QCOMPARE(app.juego().estado(), enTexto.estado());
         QVERIFY(QFile::remove(carpetas.partida));
         menu("guardarpartida");
         QCOMPARE(contenido(carpetas.partida), deTexto);

@@ -49,7 +49,7 @@ private:
             return;
         }
         for (const Zona &z : zonas()) {
-            if (z.escena == app_.juego().estado[Palabra::pantalla] && QString::fromUtf8(z.nombre) == cosa) {
+            if (z.escena == app_.juego().estado()[Palabra::pantalla] && QString::fromUtf8(z.nombre) == cosa) {
                 const QPoint centro((z.clic.x1 + z.clic.x2) / 2, (z.clic.y1 + z.clic.y2) / 2);
                 QTest::mousePress(e_->findChild<QWidget *>(QStringLiteral("Image1")), Qt::LeftButton, {}, centro);
                 return;
@@ -76,7 +76,7 @@ private slots:
         app.arrancar();
         app.presentacion()->findChild<QAction *>(QStringLiteral("jugar"))->trigger();
         Jugador yo(app);
-        const Estado &estado = app.juego().estado;
+        const Estado &estado = app.juego().estado();
 
         yo.haz("Coger", {"ladrillo"});
         QCOMPARE(yo.inventario(), (QStringList{"Mechero", "Polvo de ladrillo"}));

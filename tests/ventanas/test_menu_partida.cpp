@@ -126,13 +126,13 @@ private slots:
         juego.anexarObjeto("50 Zarra-Dólares del vividor");
         juego.irAEscena(4);
         const QImage escena4 = imagenEscena(app);
-        juego.estado[Palabra::dinero] = 1;
-        juego.estado[Palabra::tarjetas] = 1;
+        juego.ponerPalabra(Palabra::dinero, 1);
+        juego.ponerPalabra(Palabra::tarjetas, 1);
         menu(app, "guardarpartida");
 
         juego.irAEscena(1);
         juego.anexarObjeto("Papel");
-        juego.estado[Palabra::dinero] = 0;
+        juego.ponerPalabra(Palabra::dinero, 0);
         juego.pulsarVerbo(Verbo::Usar);
         juego.responder({"algo"});
         menu(app, "cargarpartida");
@@ -141,9 +141,9 @@ private slots:
         QVERIFY(app.empieza()->isVisible());
         QVERIFY(!app.presentacion()->isVisible());
         QCOMPARE(objetosEnPantalla(app), (QStringList{"Mechero", "50 Zarra-Dólares del vividor"}));
-        QCOMPARE(juego.estado[Palabra::pantalla], 4);
-        QCOMPARE(juego.estado[Palabra::dinero], 1);
-        QCOMPARE(juego.estado[Palabra::tarjetas], 1);
+        QCOMPARE(juego.estado()[Palabra::pantalla], 4);
+        QCOMPARE(juego.estado()[Palabra::dinero], 1);
+        QCOMPARE(juego.estado()[Palabra::tarjetas], 1);
         QVERIFY(juego.acciones().isEmpty());
         QVERIFY(juego.resultado().isEmpty());
         QCOMPARE(imagenEscena(app), escena4);
@@ -175,7 +175,7 @@ private slots:
         QCOMPARE(avisos.dichos, (QStringList{noSeCargaPor(ruta, "no hay ninguna partida guardada."),
                                              "Aviso: Partida guardada."}));
         QCOMPARE(objetosEnPantalla(app), (QStringList{"Papel", "Mechero"}));
-        QCOMPARE(app.juego().estado[Palabra::pantalla], 5);
+        QCOMPARE(app.juego().estado()[Palabra::pantalla], 5);
         QVERIFY(app.empieza()->isVisible());
     }
 
@@ -213,7 +213,7 @@ private slots:
         app.juego().anexarObjeto("Tarjeta");
         app.juego().irAEscena(3);
         app.juego().pulsarVerbo(Verbo::Mirar);
-        app.juego().estado[Palabra::ladrill] = 1;
+        app.juego().ponerPalabra(Palabra::ladrill, 1);
         const QImage antes = imagenEscena(app);
         app.empieza()->hide();
         app.presentacion()->show();
@@ -226,8 +226,8 @@ private slots:
         QVERIFY(!app.empieza()->isVisible());
         QCOMPARE(objetosEnPantalla(app), (QStringList{"Mechero", "Ladrillo", "Tarjeta"}));
         QCOMPARE(app.juego().acciones(), "Mirar ");
-        QCOMPARE(app.juego().estado[Palabra::ladrill], 1);
-        QCOMPARE(app.juego().estado[Palabra::pantalla], 3);
+        QCOMPARE(app.juego().estado()[Palabra::ladrill], 1);
+        QCOMPARE(app.juego().estado()[Palabra::pantalla], 3);
         QCOMPARE(imagenEscena(app), antes);
     }
 
@@ -245,8 +245,8 @@ private slots:
         menu(app, "cargarpartida");
         QCOMPARE(avisos.dichos, QStringList{noSeCargaPor(carpeta.dir.filePath("0.jpg"), "no existe")});
         QVERIFY(!app.empieza()->isVisible());
-        QCOMPARE(app.juego().estado[Palabra::pantalla], 1);
-        QCOMPARE(app.juego().estado[Palabra::dinero], 0);
+        QCOMPARE(app.juego().estado()[Palabra::pantalla], 1);
+        QCOMPARE(app.juego().estado()[Palabra::dinero], 0);
         QVERIFY(objetosEnPantalla(app).isEmpty());
         QCOMPARE(imagenEscena(app), antes);
         app.jugar();
@@ -337,7 +337,7 @@ private slots:
         menu(app, "cargarpartida");
         QVERIFY(avisos.dichos.isEmpty());
         QCOMPARE(objetosEnPantalla(app), QStringList{"Papel"});
-        QCOMPARE(app.juego().estado[Palabra::pantalla], 3);
+        QCOMPARE(app.juego().estado()[Palabra::pantalla], 3);
         QVERIFY(app.empieza()->isVisible());
     }
 

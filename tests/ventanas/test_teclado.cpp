@@ -308,7 +308,7 @@ private slots:
         p.haz(Usar, {"Ciudad"});
         p.haz(Usar, {"Rinconcito"});
         p.haz(Coger, {"Agujero"});
-        QCOMPARE(p.app.juego().estado[Palabra::dinero], 3);
+        QCOMPARE(p.app.juego().estado()[Palabra::dinero], 3);
         p.haz(Usar, {"Ciudad"});
         p.haz(Usar, {"Calle"});
         p.haz(Usar, {"Callejón"});

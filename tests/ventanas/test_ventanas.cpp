@@ -89,7 +89,7 @@ private slots:
         QCOMPARE(app.presentacion()->centralWidget()->size(), QSize(577, 421));
         for (QWidget *w : std::initializer_list<QWidget *>{app.empieza(), app.acerca(), app.charrar1(), app.camarero(), app.final()})
             QVERIFY(!w->isVisible());
-        QCOMPARE(app.juego().estado[Palabra::pantalla], 1);
+        QCOMPARE(app.juego().estado()[Palabra::pantalla], 1);
         QVERIFY(!app.juego().iniciado()); // the adventure screen's start-up waits for its first use
     }
 
@@ -134,7 +134,7 @@ private slots:
 
         app.presentacion()->findChild<QAction *>("jugar")->trigger();
         QVERIFY(app.empieza()->isVisible());
-        QCOMPARE(app.juego().estado[Palabra::pantalla], 3);
+        QCOMPARE(app.juego().estado()[Palabra::pantalla], 3);
         QCOMPARE(textos(objetos), (QStringList{"Mechero", "Papel"}));
         QCOMPARE(textos(control<QListWidget>(app.empieza(), "resultado")), QStringList{"una respuesta"});
     }
@@ -286,7 +286,7 @@ private slots:
         QCOMPARE(acciones->text(), "Usar Mechero con ");
         QTest::mousePress(imagen, Qt::RightButton, {}, QPoint(30, 30));
         QCOMPARE(acciones->text(), "Usar Mechero con ladrillo");
-        QCOMPARE(app.juego().linea.faltanobjetos, 0);
+        QCOMPARE(app.juego().linea().faltanobjetos, 0);
         QCOMPARE(control<QListWidget>(e, "resultado")->count(), 1);
 
         clic(control(e, "Limpiar"));
@@ -340,7 +340,7 @@ private slots:
         app.juego().quitarObjeto("AGUA");           // the selected entry goes away
         app.juego().vaciarObjetos();
         QCOMPARE(app.juego().acciones(), "Usar Agua con ");
-        QCOMPARE(app.juego().linea.faltanobjetos, 1);
+        QCOMPARE(app.juego().linea().faltanobjetos, 1);
     }
 
     void ratonNombraZonas()
@@ -359,7 +359,7 @@ private slots:
         // A change of scene leaves the last name until the pointer moves again.
         clic(control(app.empieza(), "Usar"));
         QTest::mousePress(imagen, Qt::LeftButton, {}, QPoint(100, 100));
-        QCOMPARE(app.juego().estado[Palabra::pantalla], 2);
+        QCOMPARE(app.juego().estado()[Palabra::pantalla], 2);
         QCOMPARE(muestra->text(), "puerta");
         mover(imagen, {30, 200});
         QCOMPARE(muestra->text(), "Bicho");
@@ -413,7 +413,7 @@ private slots:
         const QImage antes = imagen->pintada().toImage();
         clic(control(app.empieza(), "Usar"));
         QTest::mousePress(imagen, Qt::LeftButton, {}, QPoint(100, 100));
-        QCOMPARE(app.juego().estado[Palabra::pantalla], 2);
+        QCOMPARE(app.juego().estado()[Palabra::pantalla], 2);
         QVERIFY(imagen->pintada().toImage() != antes);
         QCOMPARE(imagen->pintada().size(), QSize(372, 303));
         clic(control(app.empieza(), "Hablar"));

@@ -23,10 +23,10 @@ void aplicar(Juego &juego, const Efecto &e)
         juego.quitarObjeto(e.objeto);
         break;
     case Hace::Poner:
-        juego.estado[e.palabra] = 1;
+        juego.ponerPalabra(e.palabra, 1);
         break;
     case Hace::Sumar:
-        ++juego.estado[e.palabra];
+        juego.ponerPalabra(e.palabra, qint16(juego.estado()[e.palabra] + 1));
         break;
     case Hace::IrA:
         juego.irAEscena(e.escena);
@@ -69,7 +69,7 @@ void Juego::ejecutarAccion()
         rechazarAccion();
         return;
     }
-    const bool vale = !regla->si || estado[regla->si->palabra] == regla->si->valor;
+    const bool vale = !regla->si || estado_[regla->si->palabra] == regla->si->valor;
     for (const Efecto &e : vale ? regla->efectos : regla->siNo)
         aplicar(*this, e);
 }

@@ -65,10 +65,8 @@ void ImagenEscena::senalar(int indice)
 
 void ImagenEscena::pulsarSenalada()
 {
-    if (const Zona *z = zonaConTeclado()) {
-        const Punto p = puntoDeClic(*z);
-        emit pulsado(QPoint(p.x, p.y));
-    }
+    if (const Zona *z = zonaConTeclado())
+        emit zonaElegida(*z);
 }
 
 void ImagenEscena::revelar(bool si)

@@ -5,11 +5,9 @@
 #include "imagen.h"
 #include "puntos_escena.h"
 #include "recorrido_zonas.h"
-
+#include "zonas.h"
 
 namespace zw {
-
-struct Zona;
 
 // Reports pointer moves and button presses in the design's pixels, the ones
 // the hotspot maps are measured in, at every zoom and screen density. With
@@ -46,14 +44,15 @@ public:
     // The hotspot under the keyboard outline, or null.
     const Zona *zonaConTeclado() const { return recorrido_.conTeclado(); }
     void senalar(int indice);   // -1 takes the outline away
-    void pulsarSenalada();      // as a press at the outlined hotspot
+    void pulsarSenalada();      // picks the outlined hotspot
 
     void revelar(bool si);
     bool revelando() const { return revelar_; }
 
 signals:
     void movido(QPoint punto);
-    void pulsado(QPoint punto);
+    void pulsado(QPoint punto);               // the mouse, in the design's pixels
+    void zonaElegida(const zw::Zona &zona);   // the keys or a reader picked a hotspot
     void senalada(const QString &nombre);  // the outline reached a hotspot
 
 protected:
