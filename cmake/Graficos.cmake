@@ -8,6 +8,9 @@ set(ZW_GRAFICOS ${PROJECT_BINARY_DIR}/graficos)
 # as drawings, numbered from 1.
 file(GLOB ZW_DIBUJOS_ESCENAS CONFIGURE_DEPENDS ${ZW_ARTE_SVG}/escenas/*.svg)
 list(LENGTH ZW_DIBUJOS_ESCENAS ZW_ESCENAS)
+# Every scene is drawn at this size in pixels, the one its hotspots are measured in.
+set(ZW_ESCENA_ANCHO 372)
+set(ZW_ESCENA_ALTO 303)
 
 # zw_pintar_svg(<drawing> <picture> <width> <height> [<times>]): renders one
 # drawing again whenever it changes; the picture's extension chooses JPEG, BMP

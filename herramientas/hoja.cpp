@@ -19,6 +19,7 @@
 #include "escala.h"
 #include "final.h"
 #include "zonas.h"
+#include "escenas.h"
 
 #include <QApplication>
 #include <QDir>
@@ -104,7 +105,7 @@ QImage escenaConZonas(int n)
 std::vector<Lamina> laminas(zw::Aplicacion &app)
 {
     std::vector<Lamina> todas;
-    for (int n = 1; n <= 7; ++n) {
+    for (int n = 1; n <= zw::ultimaEscena; ++n) {
         todas.push_back({QStringLiteral("escena%1").arg(n), [n] { return escena(n); }});
         todas.push_back({QStringLiteral("escena%1-zonas").arg(n), [n] { return escenaConZonas(n); }});
     }

@@ -25,7 +25,7 @@ const std::array tabla = {
     ImagenIncorporada{":/dibujos/bicho.svg",         108,  198},
     ImagenIncorporada{":/dibujos/camarero.svg",       94,   64},
     ImagenIncorporada{":/dibujos/logo.svg",          308,  231},
-    ImagenIncorporada{":/dibujos/escena1.svg",       372,  303},
+    ImagenIncorporada{":/dibujos/escena1.svg",       anchoEscena, altoEscena},
 };
 
 const std::array tablaIconos = {

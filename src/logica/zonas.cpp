@@ -1,6 +1,8 @@
 // The hotspot maps of the seven scenes.
 #include "zonas.h"
 
+#include "escenas.h"
+
 #include <algorithm>
 #include <array>
 
@@ -165,7 +167,7 @@ QString nombreEscena(int escena)
         "Escena 6: dentro del bar",
         "Escena 7: el rincón del vagabundo",
     };
-    if (escena < 1 || escena > 7)
+    if (!esEscena(escena))
         return {};
     return QString::fromUtf8(nombres[escena - 1]);
 }

@@ -43,7 +43,7 @@ ZonaPulsada zonaPulsada(int escena, int x, int y);
 // The hotspots of a scene in reading order, the order the keyboard walks them:
 // the picture is cut into bands of rows where no hotspot crosses the gap, then
 // each band into columns, again and again, top to bottom and left to right.
-// Empty outside scenes 1-7.
+// Empty outside the scenes.
 std::vector<const Zona *> zonasEnOrden(int escena);
 
 // A pixel inside the click rectangle of a hotspot that the click lookup maps to
@@ -51,7 +51,7 @@ std::vector<const Zona *> zonasEnOrden(int escena);
 struct Punto { int x, y; };
 Punto puntoDeClic(const Zona &zona);
 
-// What a screen reader calls each scene's picture; empty outside 1-7.
+// What a screen reader calls each scene's picture; empty outside the scenes.
 QString nombreEscena(int escena);
 
 } // namespace zw

@@ -3,6 +3,7 @@
 // each of its hotspots where the hotspot's rectangle is.
 
 #include "arte.h"
+#include "escenas.h"
 #include "zonas.h"
 
 #include <QDirIterator>
@@ -158,7 +159,7 @@ QImage cargarEscena(int n)
 QImage pintarSvg(const QByteArray &svg)
 {
     QSvgRenderer dibujo(svg);
-    QImage imagen(372, 303, QImage::Format_RGB32);
+    QImage imagen(zw::anchoEscena, zw::altoEscena, QImage::Format_RGB32);
     imagen.fill(Qt::white);
     QPainter pintor(&imagen);
     pintor.setRenderHint(QPainter::Antialiasing);
@@ -199,7 +200,7 @@ void TestArte::incorporadas_data()
     QTest::newRow("bicho") << ":/dibujos/bicho.svg" << QSize(108, 198);
     QTest::newRow("camarero") << ":/dibujos/camarero.svg" << QSize(94, 64);
     QTest::newRow("logo") << ":/dibujos/logo.svg" << QSize(308, 231);
-    QTest::newRow("escena1") << ":/dibujos/escena1.svg" << QSize(372, 303);
+    QTest::newRow("escena1") << ":/dibujos/escena1.svg" << QSize(zw::anchoEscena, zw::altoEscena);
 }
 
 // Found through zarrapio_ventanas, which brings zarrapio_arte along: each
@@ -264,7 +265,7 @@ void TestArte::catalogo()
 void TestArte::escenas_data()
 {
     QTest::addColumn<int>("n");
-    for (int n = 1; n <= 7; ++n)
+    for (int n = 1; n <= zw::ultimaEscena; ++n)
         QTest::addRow("%d.jpg", n) << n;
 }
 
@@ -273,10 +274,10 @@ void TestArte::escenas()
     QFETCH(int, n);
     QImageReader lector(ficheroEscena(n));
     QCOMPARE(lector.format(), QByteArray("jpeg"));
-    QCOMPARE(lector.size(), QSize(372, 303));
+    QCOMPARE(lector.size(), QSize(zw::anchoEscena, zw::altoEscena));
     const QImage imagen = lector.read();
     QVERIFY2(!imagen.isNull(), qPrintable(lector.errorString()));
-    QCOMPARE(imagen.size(), QSize(372, 303));
+    QCOMPARE(imagen.size(), QSize(zw::anchoEscena, zw::altoEscena));
 }
 
 // The picture a new game shows and graficos/1.jpg are one drawing.

@@ -1,4 +1,5 @@
 // The hotspot maps of the seven scenes.
+#include "escenas.h"
 #include "zonas.h"
 
 #include <QTest>
@@ -81,11 +82,11 @@ private slots:
         QCOMPARE(int(todas.size()), 26);
         for (size_t i = 0; i < todas.size(); ++i) {
             const Zona &a = todas[i];
-            QVERIFY(a.escena >= 1 && a.escena <= 7);
+            QVERIFY(a.escena >= 1 && a.escena <= ultimaEscena);
             QVERIFY(qstrlen(a.nombre) > 0);
             for (const Rect &r : {a.clic, a.rectRaton()}) {
-                QVERIFY2(r.x1 >= 0 && r.x1 <= r.x2 && r.x2 < 372, a.nombre);
-                QVERIFY2(r.y1 >= 0 && r.y1 <= r.y2 && r.y2 < 303, a.nombre);
+                QVERIFY2(r.x1 >= 0 && r.x1 <= r.x2 && r.x2 < anchoEscena, a.nombre);
+                QVERIFY2(r.y1 >= 0 && r.y1 <= r.y2 && r.y2 < altoEscena, a.nombre);
             }
             for (size_t j = i + 1; j < todas.size(); ++j) {
                 const Zona &b = todas[j];

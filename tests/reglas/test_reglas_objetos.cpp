@@ -1,6 +1,7 @@
 // The inventory item rules, which answer the same in every scene, and the lines
 // that no rule takes.
 #include "apoyo.h"
+#include "escenas.h"
 
 using namespace prueba;
 using zw::Palabra;
@@ -65,7 +66,7 @@ void TestReglasObjetos::mirar_data()
 {
     columnas();
     for (const Mirada &m : miradas()) {
-        for (int escena = 0; escena <= 7; ++escena) {
+        for (int escena = 0; escena <= zw::ultimaEscena; ++escena) {
             const QByteArray nombre = QByteArray(m.linea) + ", pantalla " + QByteArray::number(escena);
             fila(nombre.constData(), {.linea = QString::fromUtf8(m.linea), .antes = en(escena), .respuesta = m.respuesta});
         }
@@ -83,7 +84,7 @@ void TestReglasObjetos::chicleConPolvo_data()
     columnas();
     const QStringList antes = {mechero, "Polvo de ladrillo", "Chicle Masticado"};
     const QStringList despues = {mechero, "Chicle de ladrillo"};
-    for (int escena = 1; escena <= 7; ++escena) {
+    for (int escena = 1; escena <= zw::ultimaEscena; ++escena) {
         QByteArray nombre = "USAR CHICLE MASTICADO CON POLVO DE LADRILLO, pantalla " + QByteArray::number(escena);
         fila(nombre.constData(), {.linea = "USAR CHICLE MASTICADO CON POLVO DE LADRILLO", .antes = en(escena),
                                   .objetos = antes, .respuesta = chicleDeLadrillo, .objetosDespues = despues});

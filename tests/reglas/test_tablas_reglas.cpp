@@ -1,5 +1,6 @@
 // Bad table data caught before anyone plays it: keys the builder cannot make,
 // a USAR rule that answers one order only, items outside the catalogue.
+#include "escenas.h"
 #include "objetos.h"
 #include "reglas.h"
 #include "texto.h"
@@ -49,7 +50,7 @@ struct Nombrada {
 QList<Nombrada> todas()
 {
     QList<Nombrada> lista = {{QStringLiteral("objetos"), 0, &objetos()}};
-    for (int n = 1; n <= 7; ++n)
+    for (int n = 1; n <= zw::ultimaEscena; ++n)
         lista.append({QStringLiteral("escena %1").arg(n), n, &escena(n)});
     return lista;
 }
@@ -173,7 +174,7 @@ void TestTablasReglas::primeraEtapaAparte()
     for (const Regla &r : objetos())
         for (const QString &k : r.claves)
             deObjetos.insert(k);
-    for (int n = 1; n <= 7; ++n)
+    for (int n = 1; n <= zw::ultimaEscena; ++n)
         for (const Regla &r : escena(n))
             for (const QString &k : r.claves)
                 QVERIFY2(!deObjetos.contains(k), qPrintable(QStringLiteral("escena %1: %2").arg(n).arg(k)));

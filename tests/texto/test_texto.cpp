@@ -4,6 +4,7 @@
 #include "aventura_texto.h"
 #include "charlas.h"
 #include "consola.h"
+#include "escenas.h"
 #include "final.h"
 #include "imagen.h"
 #include "juego.h"
@@ -273,7 +274,7 @@ void TestTexto::partidaEnteraDesdeUnGuion()
 void TestTexto::partidaCompartidaConLasVentanas()
 {
     QTemporaryDir dir;
-    for (int n = 1; n <= 7; ++n) {
+    for (int n = 1; n <= ultimaEscena; ++n) {
         const QString f = QStringLiteral("%1.jpg").arg(n);
         QVERIFY(QFile::copy(QDir(QStringLiteral(ZW_GRAFICOS)).filePath(f), dir.filePath(f)));
     }

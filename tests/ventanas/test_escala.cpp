@@ -13,6 +13,7 @@
 #include "final.h"
 #include "presentacion.h"
 #include "zonas.h"
+#include "escenas.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -266,7 +267,7 @@ private slots:
             return alFinal ? QPointF((x + 1) * zoom - pelo, (y + 1) * zoom - pelo) : QPointF(x * zoom, y * zoom);
         };
         int probados = 0;
-        for (int n = 1; n <= 7; ++n) {
+        for (int n = 1; n <= ultimaEscena; ++n) {
             app.juego().irAEscena(n);
             for (const Zona &z : zonas()) {
                 if (z.escena != n)
@@ -325,7 +326,7 @@ private slots:
         // The design's 561 x 387 at the picture's factor, centred, touching
         // two opposite sides; the scene picture is its top left corner.
         const QRect escena = control(e, "Image1")->geometry();
-        const double f = escena.width() / 372.0;
+        const double f = escena.width() / double(anchoEscena);
         const double ancho = 561 * f, alto = 387 * f;
         QVERIFY(f > 1.3);
         QVERIFY2(std::abs(2 * escena.x() + ancho - pantalla.width()) <= 1.5

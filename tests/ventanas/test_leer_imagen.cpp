@@ -1,6 +1,7 @@
 // A player's picture file is read at the size asked, or refused without harm:
 // never decoded past its declared size, never waited on, never half shown.
 #include "../sin_bloquear.h"
+#include "escenas.h"
 #include "leer_imagen.h"
 
 #include <QBuffer>
@@ -33,7 +34,7 @@ using prueba::sinBloquear;
 
 namespace {
 
-const QSize escena(372, 303);
+const QSize escena(anchoEscena, altoEscena);
 
 // A real JPEG: a gradient, so its coded data is not trivial.
 QByteArray jpeg(QSize tamano, bool progresivo)

@@ -8,6 +8,7 @@
 #include "partida.h"
 #include "presentacion.h"
 #include "ventana.h"
+#include "escenas.h"
 
 #include <QAction>
 #include <QApplication>
@@ -41,7 +42,7 @@ struct Carpeta {
     QTemporaryDir dir;
     Carpeta()
     {
-        for (int n = 1; n <= 7; ++n) {
+        for (int n = 1; n <= ultimaEscena; ++n) {
             const QString f = QStringLiteral("%1.jpg").arg(n);
             QFile::copy(QDir(QStringLiteral(ZW_GRAFICOS)).filePath(f), dir.filePath(f));
         }
@@ -291,7 +292,7 @@ private slots:
         Aplicacion app(carpeta.ruta());
         app.arrancar();
         prueba::hacerVentanas(app); // made, and drawn ahead, before the play
-        QImage propia(372, 303, QImage::Format_RGB32);
+        QImage propia(anchoEscena, altoEscena, QImage::Format_RGB32);
         propia.fill(Qt::blue);
         QVERIFY(propia.save(carpeta.dir.filePath("1.jpg")));
         if (cortado) {
@@ -312,7 +313,7 @@ private slots:
         Carpeta carpeta;
         Aplicacion app(carpeta.ruta());
         app.arrancar();
-        QImage propia(372, 303, QImage::Format_RGB32);
+        QImage propia(anchoEscena, altoEscena, QImage::Format_RGB32);
         propia.fill(Qt::green);
         QVERIFY(propia.save(carpeta.dir.filePath("3.jpg")));
         app.jugar();

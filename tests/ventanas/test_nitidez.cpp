@@ -6,6 +6,7 @@
 #include "empieza.h"
 #include "escala.h"
 #include "presentacion.h"
+#include "escenas.h"
 
 #include <QAction>
 
@@ -174,7 +175,7 @@ private slots:
         const QSize tam(744, 606);
         QVERIFY(diferencia(foto(imagen), agrandada(carpeta.filePath("2@2X.JPG"), tam)) < 1);
 
-        QImage propia(372, 303, QImage::Format_RGB32);
+        QImage propia(anchoEscena, altoEscena, QImage::Format_RGB32);
         propia.fill(Qt::red);
         QVERIFY(propia.save(carpeta.filePath("2.JPG")));
         app.juego().irAEscena(2);

@@ -5,6 +5,7 @@
 #include "conversacion.h"
 #include "empieza.h"
 #include "escala.h"
+#include "escenas.h"
 #include "estilo.h"
 #include "final.h"
 #include "imagen.h"
@@ -233,7 +234,7 @@ private slots:
         const QFontMetrics fm(resultado->font());
         const int margen = 2 * resultado->frameWidth() + 8;
         int lineas = 0;
-        for (int n = 0; n <= 7; ++n) {
+        for (int n = 0; n <= ultimaEscena; ++n) {
             for (const reglas::Regla &r : n == 0 ? reglas::objetos() : reglas::escena(n)) {
                 for (const auto *efectos : {&r.efectos, &r.siNo}) {
                     for (const reglas::Efecto &e : *efectos) {
@@ -415,7 +416,7 @@ private slots:
         QTest::mousePress(imagen, Qt::LeftButton, {}, QPoint(100, 100));
         QCOMPARE(app.juego().estado()[Palabra::pantalla], 2);
         QVERIFY(imagen->pintada().toImage() != antes);
-        QCOMPARE(imagen->pintada().size(), QSize(372, 303));
+        QCOMPARE(imagen->pintada().size(), QSize(anchoEscena, altoEscena));
         clic(control(app.empieza(), "Hablar"));
         QTest::mousePress(imagen, Qt::LeftButton, {}, QPoint(30, 200));
         QCOMPARE(app.juego().acciones(), "Hablar con Bicho");

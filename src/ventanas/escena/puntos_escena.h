@@ -2,6 +2,8 @@
 // hotspot maps are measured in, at every zoom and screen density.
 #pragma once
 
+#include "escenas.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QTransform>
@@ -13,7 +15,7 @@ struct Rect;
 class PuntosEscena
 {
 public:
-    static constexpr int ancho = 372, alto = 303; // the size every scene is designed at
+    static constexpr int ancho = anchoEscena, alto = altoEscena;
 
     // For a picture control `anchoControl` points wide.
     explicit PuntosEscena(int anchoControl);
