@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -50,6 +51,22 @@ inline QStringList textos(const QListWidget *lista)
     for (int i = 0; i < lista->count(); ++i)
         t << lista->item(i)->text();
     return t;
+}
+
+// A window shown and made the active one, as a player's click on it would.
+inline void activar(QWidget *ventana)
+{
+    ventana->show();
+    ventana->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(ventana));
+}
+
+// A mouse move, or a left button pressed, at a point of the control.
+inline void enviarRaton(QWidget *w, QEvent::Type tipo, QPointF p)
+{
+    const Qt::MouseButton boton = tipo == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent e(tipo, p, w->mapToGlobal(p), boton, boton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
 }
 
 // The window manager's part: when the active window goes away, the window

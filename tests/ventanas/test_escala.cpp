@@ -36,20 +36,6 @@ QList<QWidget *> ventanas(Aplicacion &app)
     return {app.presentacion(), app.acerca(), app.empieza(), app.charrar1(), app.camarero(), app.final()};
 }
 
-void activar(QWidget *ventana)
-{
-    ventana->show();
-    ventana->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(ventana));
-}
-
-void enviarRaton(QWidget *w, QEvent::Type tipo, QPointF p)
-{
-    const Qt::MouseButton boton = tipo == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-    QMouseEvent e(tipo, p, w->mapToGlobal(p), boton, boton, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
-
 // Where a control of the design ought to be at zoom z: its edges scaled.
 bool cerca(int medido, double esperado)
 {

@@ -39,19 +39,6 @@ void clicEnLista(QListWidget *lista, int fila)
     QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, r.center());
 }
 
-void mover(QWidget *w, QPoint p)
-{
-    QMouseEvent e(QEvent::MouseMove, p, w->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
-}
-
-void activar(QWidget *ventana)
-{
-    ventana->show();
-    ventana->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(ventana));
-}
-
 void filasDeZoom()
 {
     QTest::addColumn<double>("zoom");
@@ -351,18 +338,18 @@ private slots:
         app.jugar();
         auto *imagen = control(app.empieza(), "Image1");
         auto *muestra = control<QLabel>(app.empieza(), "muestra");
-        mover(imagen, {53, 60});
+        enviarRaton(imagen, QEvent::MouseMove, {53, 60});
         QCOMPARE(muestra->text(), "puerta");
-        mover(imagen, {52, 60});
+        enviarRaton(imagen, QEvent::MouseMove, {52, 60});
         QCOMPARE(muestra->text(), "");
-        mover(imagen, {182, 251});
+        enviarRaton(imagen, QEvent::MouseMove, {182, 251});
         QCOMPARE(muestra->text(), "puerta");
         // A change of scene leaves the last name until the pointer moves again.
         clic(control(app.empieza(), "Usar"));
         QTest::mousePress(imagen, Qt::LeftButton, {}, QPoint(100, 100));
         QCOMPARE(app.juego().estado()[Palabra::pantalla], 2);
         QCOMPARE(muestra->text(), "puerta");
-        mover(imagen, {30, 200});
+        enviarRaton(imagen, QEvent::MouseMove, {30, 200});
         QCOMPARE(muestra->text(), "Bicho");
     }
 
@@ -378,16 +365,16 @@ private slots:
         const QColor normal = color(ColorSistema::TextoResaltado);
         QVERIFY(resaltado != normal);
 
-        mover(mirar, {5, 5});
+        enviarRaton(mirar, QEvent::MouseMove, {5, 5});
         QCOMPARE(colorTexto(mirar), resaltado);
-        mover(control(e, "Image1"), {200, 10});        // the picture keeps it
-        mover(control(e, "resultado"), {5, 5});
-        mover(control(e, "Label1"), {5, 5});
+        enviarRaton(control(e, "Image1"), QEvent::MouseMove, {200, 10});        // the picture keeps it
+        enviarRaton(control(e, "resultado"), QEvent::MouseMove, {5, 5});
+        enviarRaton(control(e, "Label1"), QEvent::MouseMove, {5, 5});
         QCOMPARE(colorTexto(mirar), resaltado);
-        mover(e, {558, 260});                           // bare background
+        enviarRaton(e, QEvent::MouseMove, {558, 260});                           // bare background
         QCOMPARE(colorTexto(mirar), normal);
         QCOMPARE(colorTexto(hablar), normal);
-        mover(control(e, "Limpiar"), {5, 5});           // no highlight of its own
+        enviarRaton(control(e, "Limpiar"), QEvent::MouseMove, {5, 5});           // no highlight of its own
         QCOMPARE(colorTexto(control(e, "Limpiar")), color(ColorSistema::TextoResaltado));
     }
 
