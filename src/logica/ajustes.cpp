@@ -2,6 +2,7 @@
 #include "ajustes.h"
 
 #include "ficheros.h"
+#include "motivos.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -28,13 +29,9 @@ QString porQueNo(const QString &ruta)
         return {};
     QFile abierto;
     const ficheros::Resultado r = ficheros::abrirFicheroNormal(ruta, abierto);
-    switch (r.motivo) {
-    case ficheros::Motivo::Ninguno:
-        return abierto.size() > tamanoMaximo ? QStringLiteral("pasa de %1 bytes").arg(tamanoMaximo) : QString();
-    case ficheros::Motivo::NoHayFichero: return QStringLiteral("es un enlace a nada");
-    case ficheros::Motivo::NoEsFichero: return QStringLiteral("no es un fichero normal");
-    default: return QStringLiteral("no se ha podido leer (%1)").arg(r.sistema);
-    }
+    if (r && abierto.size() > tamanoMaximo)
+        return motivos::pasaDe(tamanoMaximo);
+    return motivos::explicar(r, motivos::Fichero::Ajustes);
 }
 
 // The writer's lock beside the file: QSettings reads one already there, so a

@@ -249,8 +249,8 @@ void TestFicheros::guardarFallidoConservaElAnterior()
     const QByteArray anterior = leerFichero(ruta);
     QCOMPARE(anterior, QByteArray("2\r\n\"Mechero\"\r\n\"Papel\"\r\n5,1,1,1,2,0\r\n"));
 
-    // A full disk, as far as this process can tell: no file may grow past 64 bytes,
-    // even for root. The new game is bigger, so its write fails part way.
+    // A file-size limit of 64 bytes, which binds root too. The new game is
+    // bigger, so its write fails part way.
     for (int i = 0; i < 20; ++i)
         j.anexarObjeto(QStringLiteral("Objeto %1").arg(i));
     // The limit's signal, as the system delivers it by default, would end this
@@ -265,7 +265,9 @@ void TestFicheros::guardarFallidoConservaElAnterior()
     setrlimit(RLIMIT_FSIZE, &antes);
 
     QVERIFY(!guardado);
-    QCOMPARE(guardado.motivo, Motivo::DiscoLleno);
+    // Told as the limit it is, in the game's words.
+    QCOMPARE(guardado.motivo, Motivo::LimiteDeTamano);
+    QCOMPARE(explicar(guardado), QStringLiteral("pasa del tamaño de fichero que el sistema deja escribir a este programa."));
     QCOMPARE(leerFichero(ruta), anterior);
     QCOMPARE(QDir(carpeta->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("partida")});
 #else
