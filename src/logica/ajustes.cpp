@@ -1,6 +1,7 @@
 // What the game remembers between runs (the zoom), read and written only where that is safe.
 #include "ajustes.h"
 
+#include "carpetas.h"
 #include "ficheros.h"
 #include "motivos.h"
 
@@ -78,6 +79,8 @@ void recordarZoom(double z)
         qCWarning(registro).noquote() << "No se guardan los ajustes en" << ruta << "-" << porque;
         return;
     }
+    // Made here as every folder of the game's, the player's alone: QSettings would follow the umask.
+    carpetas::prepararCarpetaDe(ruta);
     QSettings ajustes(ruta, QSettings::IniFormat);
     ajustes.setValue(claveZoom, z);
 }
