@@ -1,18 +1,24 @@
 #include "../sin_bloquear.h"
 #include "comun.h"
+#include "guardar_cargar.h"
+#include "motivos.h"
 #include "juego.h"
 #include "partida.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTest>
 
+#include <atomic>
+#include <cstring>
 #include <memory>
 
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -78,6 +84,14 @@ private slots:
     void guardarFallidoConservaElAnterior();
     void carpetaMiradaAlUsarla_data();
     void carpetaMiradaAlUsarla();
+    void carpetaDelPrincipio_data();
+    void carpetaDelPrincipio();
+    void dosPartidasALaVez();
+    void partidaDeSoloLectura_data();
+    void partidaDeSoloLectura();
+    void carpetasSoloDelJugador_data();
+    void carpetasSoloDelJugador();
+    void motivosEnEspanol();
 
 private:
     // Made afresh before every test: an empty folder, and the saved game's place in it.
@@ -211,6 +225,8 @@ void TestFicheros::guardarQuitaRestos_data()
     QTest::newRow("enlace") << propio + "Ab3xYz" << QStringLiteral("enlace") << false;
     QTest::newRow("de otro usuario") << propio + "Ab3xYz" << QStringLiteral("ajeno") << false;
     QTest::newRow("carpeta") << propio + "Ab3xYz" << QStringLiteral("carpeta") << false;
+    // Another game's save still being written holds its lock on the file.
+    QTest::newRow("de otra partida guardándose") << propio + "Ab3xYz" << QStringLiteral("en curso") << false;
 }
 
 void TestFicheros::guardarQuitaRestos()
@@ -222,7 +238,7 @@ void TestFicheros::guardarQuitaRestos()
     const QString resto = carpeta->filePath(nombre);
     const QString fuera = carpeta->filePath(QStringLiteral("fuera"));
     QVERIFY(escribirFichero(fuera, "de otro"));
-    if (clase == QLatin1String("fichero") || clase == QLatin1String("ajeno"))
+    if (clase == QLatin1String("fichero") || clase == QLatin1String("ajeno") || clase == QLatin1String("en curso"))
         QVERIFY(escribirFichero(resto, "1\r\n\"Mechero\"\r\n1,0,0,0,0,0\r\n"));
     else if (clase == QLatin1String("enlace"))
         QVERIFY(QFile::link(fuera, resto));
@@ -231,6 +247,12 @@ void TestFicheros::guardarQuitaRestos()
     // Another user's file under the game's own name is that user's, not a leftover of this game.
     if (clase == QLatin1String("ajeno") && chown(QFile::encodeName(resto).constData(), 4242, -1) != 0)
         QSKIP("Only root gives a file to another user.");
+
+    QFile enCurso(resto);
+    if (clase == QLatin1String("en curso")) {
+        QVERIFY(enCurso.open(QIODevice::Append));
+        QCOMPARE(flock(enCurso.handle(), LOCK_EX), 0);
+    }
 
     Juego j;
     prepararEnCurso(j);
@@ -342,6 +364,174 @@ void TestFicheros::carpetaMiradaAlUsarla()
 #else
     QSKIP("Owners and write bits are the Unix way.");
 #endif
+}
+
+void TestFicheros::carpetaDelPrincipio_data()
+{
+    QTest::addColumn<QString>("cambio");
+    QTest::addColumn<bool>("usada"); // saved and loaded where the path leads now
+    QTest::newRow("la misma") << "ninguno" << true;
+    QTest::newRow("un enlace a otra en su sitio") << "enlace" << false;
+    QTest::newRow("otra en su sitio") << "otra" << false;
+    QTest::newRow("renombrada, nada en su sitio") << "renombrada" << false;
+    // Nothing of the first one is left to keep: the new one is opened as a first time.
+    QTest::newRow("borrada y hecha de nuevo") << "borrada" << true;
+}
+
+void TestFicheros::carpetaDelPrincipio()
+{
+#ifdef Q_OS_UNIX
+    // The folder first used is the one every later save and load goes through:
+    // swapped afterwards, even for a link to a folder of the player's own, it
+    // is refused, and nothing is read or written anywhere else.
+    QFETCH(QString, cambio);
+    QFETCH(bool, usada);
+    const QString graficos = carpeta->filePath(QStringLiteral("graficos"));
+    const QString otra = carpeta->filePath(QStringLiteral("otra"));
+    QVERIFY(QDir().mkdir(graficos));
+    QVERIFY(QDir().mkdir(otra));
+    const QByteArray suya("1\r\n\"Agua\"\r\n3,0,0,0,0,0\r\n");
+    QVERIFY(escribirFichero(otra + QStringLiteral("/partida"), suya));
+    ficheros::EnCarpeta fichero(graficos + QStringLiteral("/partida"));
+    Juego j;
+    prepararEnCurso(j);
+    QVERIFY(guardar(j, fichero));
+
+    if (cambio == QLatin1String("borrada"))
+        QVERIFY(QDir(graficos).removeRecursively() && QDir().mkdir(graficos));
+    else if (cambio != QLatin1String("ninguno"))
+        QVERIFY(QDir().rename(graficos, carpeta->filePath(QStringLiteral("vieja"))));
+    if (cambio == QLatin1String("enlace"))
+        QVERIFY(QFile::link(otra, graficos));
+    if (cambio == QLatin1String("otra"))
+        QVERIFY(QDir().mkdir(graficos));
+
+    j.anexarObjeto(QStringLiteral("Tarjeta"));
+    const Resultado guardada = guardar(j, fichero);
+    Guardada leida;
+    const Resultado cargada = leerGuardada(fichero, leida);
+    if (usada) {
+        QVERIFY(guardada);
+        QVERIFY(cargada);
+        QCOMPARE(leida.objetos, j.objetos());
+    } else {
+        QCOMPARE(guardada.motivo, Motivo::CarpetaCambiada);
+        QCOMPARE(cargada.motivo, Motivo::CarpetaCambiada);
+        QCOMPARE(explicar(guardada), QStringLiteral("la carpeta de la partida ya no es la del principio."));
+    }
+    QCOMPARE(QDir(otra).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("partida")});
+    QCOMPARE(leerFichero(otra + QStringLiteral("/partida")), suya);
+#else
+    QSKIP("A folder is kept open by its descriptor the Unix way.");
+#endif
+}
+
+void TestFicheros::dosPartidasALaVez()
+{
+    // Two games started from one folder, each saving a large game again and
+    // again: neither takes the other's save in progress for a leftover.
+    QStringList objetos;
+    for (int i = 0; i < 30000; ++i)
+        objetos << QStringLiteral("Objeto número %1").arg(i);
+    std::atomic<int> fallidas{0};
+    const auto jugar = [&] {
+        Juego j;
+        j.iniciar();
+        j.anexarObjetos(objetos);
+        ficheros::EnCarpeta fichero(ruta);
+        for (int i = 0; i < 30; ++i)
+            if (!guardar(j, fichero))
+                ++fallidas;
+    };
+    std::unique_ptr<QThread> una(QThread::create(jugar)), otra(QThread::create(jugar));
+    una->start();
+    otra->start();
+    QVERIFY(una->wait());
+    QVERIFY(otra->wait());
+    QCOMPARE(fallidas.load(), 0);
+    QCOMPARE(QDir(carpeta->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("partida")});
+}
+
+void TestFicheros::partidaDeSoloLectura_data()
+{
+    QTest::addColumn<int>("modo");
+    QTest::addColumn<bool>("guardada");
+    QTest::newRow("0444") << 0444 << false;
+    QTest::newRow("0400") << 0400 << false;
+    QTest::newRow("0600") << 0600 << true;
+    QTest::newRow("0640") << 0640 << true;
+}
+
+void TestFicheros::partidaDeSoloLectura()
+{
+#ifdef Q_OS_UNIX
+    // Made read-only by the player, the saved game is kept byte for byte, by
+    // root too; one he may write is replaced and keeps its permissions.
+    QFETCH(int, modo);
+    QFETCH(bool, guardada);
+    const QByteArray vieja("1\r\n\"Agua\"\r\n3,0,0,0,0,0\r\n");
+    QVERIFY(escribirFichero(ruta, vieja));
+    QCOMPARE(chmod(QFile::encodeName(ruta).constData(), mode_t(modo)), 0);
+    Juego j;
+    prepararEnCurso(j);
+    const Resultado r = guardar(j, ruta);
+    QCOMPARE(bool(r), guardada);
+    if (!guardada)
+        QCOMPARE(explicar(r), QStringLiteral("la partida guardada es de solo lectura."));
+    QCOMPARE(leerFichero(ruta), guardada ? escribir(j.objetos(), j.estado) : vieja);
+    struct stat st {};
+    QCOMPARE(stat(QFile::encodeName(ruta).constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 07777), modo);
+    QCOMPARE(QDir(carpeta->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("partida")});
+#else
+    QSKIP("Permission bits are the Unix way.");
+#endif
+}
+
+void TestFicheros::carpetasSoloDelJugador_data()
+{
+    QTest::addColumn<int>("mascara");
+    QTest::newRow("umask 000") << 0000;
+    QTest::newRow("umask 022") << 0022;
+    QTest::newRow("umask 277") << 0277;
+}
+
+void TestFicheros::carpetasSoloDelJugador()
+{
+#ifdef Q_OS_UNIX
+    // The player's own folder and those missing above it, made by the first
+    // save: 0700 whatever the umask, so the save that made them goes in.
+    QFETCH(int, mascara);
+    const QString datos = carpeta->filePath(QStringLiteral("datos"));
+    Juego j;
+    GuardarCargar partidas(j, carpeta->filePath(QStringLiteral("graficos")),
+                           datos + QStringLiteral("/trombulenco/zarrapio-world/partida"));
+    const mode_t antes = umask(mode_t(mascara));
+    const GuardarCargar::Aviso hecho = partidas.guardar();
+    umask(antes);
+    QVERIFY2(hecho.bien, qPrintable(hecho.texto));
+    for (const QString &hecha : {datos, datos + QStringLiteral("/trombulenco"), datos + QStringLiteral("/trombulenco/zarrapio-world")}) {
+        struct stat st {};
+        QCOMPARE(stat(QFile::encodeName(hecha).constData(), &st), 0);
+        QCOMPARE(int(st.st_mode & 07777), 0700);
+    }
+    // The pictures' folder is never made.
+    QVERIFY(!QFileInfo::exists(carpeta->filePath(QStringLiteral("graficos"))));
+#else
+    QSKIP("Permission bits are the Unix way.");
+#endif
+}
+
+void TestFicheros::motivosEnEspanol()
+{
+    // Whatever the system answers, the player reads the game's Spanish, never
+    // the system's English text for it.
+    for (int error = 1; error < 134; ++error) {
+        const QString dicho = motivos::delSistema(error);
+        QVERIFY(!dicho.isEmpty());
+        QVERIFY2(dicho != QString::fromLocal8Bit(std::strerror(error)), qPrintable(dicho));
+        QVERIFY2(dicho != qt_error_string(error), qPrintable(dicho));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestFicheros)
