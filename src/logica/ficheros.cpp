@@ -357,8 +357,13 @@ Resultado EnCarpeta::escribir(const QByteArray &bytes)
     if (fd < 0)
         return fallaEscritura(EEXIST);
     Descriptor nuevo(fd);
-    // The replaced file's permissions carry over, as a save in place would keep them.
-    bool bien = (!existe || ::fchmod(fd, antes.st_mode & 07777) == 0) && escribirTodo(fd, bytes) && ::fsync(fd) == 0;
+    // The replaced file's permissions carry over, as a save in place would
+    // keep them. A new one takes the umask's, but never others' write: under
+    // umask 000 the game would refuse its own save at the next load.
+    struct stat hecho {};
+    const mode_t modo = existe ? antes.st_mode & 07777
+                               : (::fstat(fd, &hecho) == 0 ? hecho.st_mode & 07777 & ~mode_t(S_IWOTH) : 0600);
+    bool bien = ::fchmod(fd, modo) == 0 && escribirTodo(fd, bytes) && ::fsync(fd) == 0;
     int error = errno;
     if (bien) {
         // Renamed with the lock still held, then let go: a clean-up that waited

@@ -510,6 +510,8 @@ void TestFicheros::carpetasSoloDelJugador()
     const GuardarCargar::Aviso hecho = partidas.guardar();
     umask(antes);
     QVERIFY2(hecho.bien, qPrintable(hecho.texto));
+    // The saved game too is closed to others' writes, so it loads back.
+    QVERIFY2(partidas.cargar().bien, "no se carga");
     for (const QString &hecha : {datos, datos + QStringLiteral("/trombulenco"), datos + QStringLiteral("/trombulenco/zarrapio-world")}) {
         struct stat st {};
         QCOMPARE(stat(QFile::encodeName(hecha).constData(), &st), 0);
