@@ -27,7 +27,7 @@ struct Carpetas {
     QString partida;   // the saved game's file
     // Why the saved game is kept in the player's own folder and not beside
     // the pictures of a graficos/ found but passed over; empty otherwise.
-    QString aparte;
+    QString aparte = {};
 };
 
 // The pictures come from the first of these folders that holds a scene
