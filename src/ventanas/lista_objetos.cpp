@@ -11,6 +11,9 @@ namespace zw {
 ListaObjetos::ListaObjetos(QWidget *parent)
     : QListWidget(parent)
 {
+    // A name wider than the list ends in an ellipsis: a scroll bar across
+    // would take half the rows of so low a list.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWordWrap(false);
     setTextElideMode(Qt::ElideRight);
 }

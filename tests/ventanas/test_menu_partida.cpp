@@ -429,6 +429,7 @@ private slots:
         QCOMPARE(objetosEnPantalla(app), QStringList{mostrado});
         auto *lista = prueba::control<QListWidget>(app.empieza(), "objetos");
         QVERIFY(lista->visualItemRect(lista->item(0)).height() < 2 * lista->fontMetrics().height());
+        QCOMPARE(lista->horizontalScrollBar()->maximum() > 0, false);
         app.empieza()->hide();
         app.presentacion()->show();
         menu(app, "guardarpartida");
