@@ -1,16 +1,20 @@
 // Timings of the player's files, run by scripts/medir.sh (never by ctest):
 // loading the largest saved game the format holds (32,767 items), from the
 // menu to the adventure screen painted, where the work must grow with the
-// file and not with its square; and the worst pictures a player can put in
-// graficos/, each of which must cost under a second and 300 MB.
+// file and not with its square; the worst names a saved game can hold, each
+// under a second; and the worst pictures a player can put in graficos/, each
+// of which must cost under a second and 300 MB.
 #include "aplicacion.h"
 #include "programa.h"
 #include "leer_imagen.h"
 #include "empieza.h"
+#include "juego.h"
 #include "partida.h"
 #include "presentacion.h"
 
 #include <QAction>
+#include <QElapsedTimer>
+#include <QListWidget>
 #include <QBuffer>
 #include <QImageWriter>
 #include <QRandomGenerator>
@@ -57,6 +61,54 @@ private slots:
             cargar->trigger();
             app.empieza()->grab(); // painted, as on the screen
         }
+    }
+
+    // The worst names a saved game within the size limit can hold, each loaded
+    // from the menu and the adventure screen painted; the inventory and the
+    // action line show them in one line, so each takes under a second, as the
+    // design's names do.
+    void nombresHostiles_data()
+    {
+        QTest::addColumn<QStringList>("nombres");
+        const qsizetype cabe = partida::tamanoMaximo - 64; // room for the count and the words
+        QTest::newRow("131.072 tabuladores") << QStringList{QString(131072, QLatin1Char('\t'))};
+        QTest::newRow("un nombre de 1 MB") << QStringList{QString(cabe, QLatin1Char('x'))};
+        QTest::newRow("1 MB de caracteres de control") << QStringList{QString(cabe, QChar(0x01))};
+        QTest::newRow("1 MB de saltos de línea") << QStringList{QString(cabe, QLatin1Char('\n'))};
+        QStringList muchos;
+        for (int i = 0; i < 32000; ++i)
+            muchos << QString(26, QLatin1Char('\t'));
+        QTest::newRow("32.000 nombres de tabuladores") << muchos;
+    }
+    void nombresHostiles()
+    {
+        QFETCH(QStringList, nombres);
+        QTemporaryDir carpeta;
+        QVERIFY(QFile::copy(QStringLiteral(ZW_GRAFICOS "/1.jpg"), carpeta.filePath(QStringLiteral("1.jpg"))));
+        QFile partida(carpeta.filePath(QStringLiteral("partida")));
+        QVERIFY(partida.open(QIODevice::WriteOnly));
+        const QByteArray bytes = partida::escribir(nombres, Estado{{1}});
+        QVERIFY(bytes.size() <= partida::tamanoMaximo);
+        partida.write(bytes);
+        partida.close();
+
+        Aplicacion app(carpeta.path());
+        app.arrancar();
+        app.empieza();
+        QAction *cargar = app.presentacion()->findChild<QAction *>(QStringLiteral("cargarpartida"));
+        QElapsedTimer reloj;
+        reloj.start();
+        cargar->trigger();
+        app.empieza()->grab(); // painted, as on the screen
+        auto *lista = app.empieza()->findChild<QListWidget *>(QStringLiteral("objetos"));
+        lista->setCurrentRow(0); // picked: the action line shows the name too
+        app.juego().pulsarVerbo(Verbo::Usar);
+        app.juego().elegirObjeto(0);
+        app.empieza()->grab();
+        const qint64 ms = reloj.elapsed();
+        qInfo("%lld bytes, cargada, pintada y elegida en %lld ms", qint64(bytes.size()), ms);
+        QCOMPARE(lista->count(), nombres.size());
+        QVERIFY2(ms < 1000, "más de un segundo");
     }
 
     // As large as the reader takes for a full-screen scene on a 4K screen.

@@ -3,8 +3,10 @@
 # built by the project (offscreen, on an X server, at density 2, and the peak
 # memory; medians of alternating runs), then a change of scene and the
 # adventure screen's first paint at ×2 against ×1, on screens of density 2
-# and 1, then loading the largest saved game and reading the worst pictures a
-# player can put in graficos/. Builds what is missing first.
+# and 1, then loading the largest saved game and the worst names a saved game
+# can hold (each loaded, painted and picked in under a second, or FAIL), and
+# reading the worst pictures a player can put in graficos/. Builds what is
+# missing first.
 #   scripts/medir.sh [build folder [runs]]
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"

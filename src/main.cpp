@@ -26,7 +26,7 @@ int main(int argc, char *argv[])
                                                    QApplication::primaryScreen());
 
     const zw::carpetas::Carpetas carpetas = zw::carpetas::elegir(zw::carpetas::lugaresDelSistema());
-    zw::Aplicacion juego(carpetas.graficos, carpetas.partida);
+    zw::Aplicacion juego(carpetas.graficos, carpetas.partida, carpetas.aparte);
     juego.hablarConElJugador();
     QObject::connect(&juego, &zw::Aplicacion::terminar, &app, [] { QCoreApplication::exit(0); });
     juego.arrancar(elegido);

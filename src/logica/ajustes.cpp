@@ -1,7 +1,9 @@
 // What the game remembers between runs (the zoom), read and written only where that is safe.
 #include "ajustes.h"
 
+#include "carpetas.h"
 #include "ficheros.h"
+#include "motivos.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -28,13 +30,9 @@ QString porQueNo(const QString &ruta)
         return {};
     QFile abierto;
     const ficheros::Resultado r = ficheros::abrirFicheroNormal(ruta, abierto);
-    switch (r.motivo) {
-    case ficheros::Motivo::Ninguno:
-        return abierto.size() > tamanoMaximo ? QStringLiteral("pasa de %1 bytes").arg(tamanoMaximo) : QString();
-    case ficheros::Motivo::NoHayFichero: return QStringLiteral("es un enlace a nada");
-    case ficheros::Motivo::NoEsFichero: return QStringLiteral("no es un fichero normal");
-    default: return QStringLiteral("no se ha podido leer (%1)").arg(r.sistema);
-    }
+    if (r && abierto.size() > tamanoMaximo)
+        return motivos::pasaDe(tamanoMaximo);
+    return motivos::explicar(r, motivos::Fichero::Ajustes);
 }
 
 // The writer's lock beside the file: QSettings reads one already there, so a
@@ -81,6 +79,8 @@ void recordarZoom(double z)
         qCWarning(registro).noquote() << "No se guardan los ajustes en" << ruta << "-" << porque;
         return;
     }
+    // Made here as every folder of the game's, the player's alone: QSettings would follow the umask.
+    carpetas::prepararCarpetaDe(ruta);
     QSettings ajustes(ruta, QSettings::IniFormat);
     ajustes.setValue(claveZoom, z);
 }

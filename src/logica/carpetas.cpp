@@ -40,23 +40,24 @@ QString dentro(const QString &carpeta, const QString &ruta)
 
 Carpetas junto(const QString &carpeta)
 {
-    return {carpeta, dentro(carpeta, partida)};
+    return {carpeta, dentro(carpeta, partida), {}};
 }
 
 // A graficos/ found where anyone may have put it (a shared /tmp as the current
 // folder) would show that one's pictures and save through that one's
 // "partida" link into any file of the player's. Used only when neither the
 // folder nor its saved game could be changed by other users; a group may.
-bool esAjena(const QString &carpeta)
+// Why not, for the player; empty when it may be used.
+QString porQueAjena(const QString &carpeta)
 {
     QString porque = ficheros::deOtros(carpeta, QStringLiteral("la carpeta"));
     const QString suPartida = dentro(carpeta, partida);
     if (porque.isEmpty() && (QFileInfo::exists(suPartida) || QFileInfo(suPartida).isSymLink()))
         porque = ficheros::deOtros(suPartida, QStringLiteral("su partida"));
     if (porque.isEmpty())
-        return false;
+        return {};
     qCWarning(registro).noquote() << "No se usa" << carpeta << "-" << porque;
-    return true;
+    return QStringLiteral("no se usa %1 porque %2").arg(QDir::toNativeSeparators(carpeta), porque);
 }
 
 } // namespace
@@ -67,22 +68,26 @@ Carpetas elegir(const Lugares &lugares)
     QStringList propias{actual, dentro(lugares.programa, graficos)};
     propias.removeDuplicates();
     bool actualAjena = false;
+    QString aparte; // why the saved game is not kept beside the pictures found
     for (const QString &carpeta : std::as_const(propias)) {
         if (!tieneEscenas(carpeta))
             continue;
-        if (!esAjena(carpeta))
+        const QString porque = porQueAjena(carpeta);
+        if (porque.isEmpty())
             return junto(carpeta);
         actualAjena = actualAjena || carpeta == actual;
+        if (aparte.isEmpty())
+            aparte = porque;
     }
 
     QStringList instaladas{dentro(lugares.programa, desdePrograma)};
     for (const QString &datos : lugares.datos)
         instaladas << dentro(datos, enDatos);
-    const auto instalada = [&lugares](const QString &carpeta) -> Carpetas {
+    const auto instalada = [&lugares, &aparte](const QString &carpeta) -> Carpetas {
         // Without a folder of the player's own the game still saves somewhere.
         if (lugares.datosJugador.isEmpty())
             return junto(carpeta);
-        return {carpeta, dentro(lugares.datosJugador, partida)};
+        return {carpeta, dentro(lugares.datosJugador, partida), aparte};
     };
     for (const QString &carpeta : std::as_const(instaladas))
         if (tieneEscenas(carpeta))
@@ -92,9 +97,11 @@ Carpetas elegir(const Lugares &lugares)
     // others could change that folder, or there is no such folder at all (a
     // lone copy of the program): then in the player's own, as installed.
     if (!QFileInfo(actual).isDir())
-        return {actual, instalada(actual).partida};
-    if (!actualAjena && !tieneEscenas(actual))
-        actualAjena = esAjena(actual);
+        return {actual, instalada(actual).partida, {}};
+    if (!actualAjena && !tieneEscenas(actual)) {
+        aparte = porQueAjena(actual);
+        actualAjena = !aparte.isEmpty();
+    }
     return actualAjena ? instalada(instaladas.first()) : junto(actual);
 }
 
@@ -115,7 +122,7 @@ Lugares lugaresDelSistema()
 
 bool prepararCarpetaDe(const QString &fichero)
 {
-    return QDir().mkpath(QFileInfo(fichero).absolutePath());
+    return bool(ficheros::hacerCarpeta(QFileInfo(fichero).absolutePath()));
 }
 
 } // namespace zw::carpetas

@@ -25,6 +25,9 @@ struct Lugares {
 struct Carpetas {
     QString graficos;  // the folder of the scene pictures
     QString partida;   // the saved game's file
+    // Why the saved game is kept in the player's own folder and not beside
+    // the pictures of a graficos/ found but passed over; empty otherwise.
+    QString aparte = {};
 };
 
 // The pictures come from the first of these folders that holds a scene
@@ -53,7 +56,8 @@ void nombrarPrograma();
 // QStandardPaths. Needs the application object and its names in place.
 Lugares lugaresDelSistema();
 
-// Makes the folder that is to hold `fichero`. False when it cannot.
+// Makes the folder that is to hold `fichero`, and those above it, each the
+// player's alone (0700) whatever the umask. False when it cannot.
 bool prepararCarpetaDe(const QString &fichero);
 
 } // namespace carpetas

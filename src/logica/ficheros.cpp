@@ -1,6 +1,8 @@
 // Files of the player's opened, checked and written without harm: the saved game, the settings, the pictures.
 #include "ficheros.h"
 
+#include "motivos.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +17,7 @@
 #include <csignal>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -40,6 +43,13 @@ Motivo carpetaQueFalta(const QString &carpeta)
 }
 
 } // namespace
+
+Resultado fallaLectura(int error)
+{
+    if (error == EIO)
+        return {Motivo::ErrorDeDisco};
+    return {Motivo::Ilegible, 0, motivos::delSistema(error)};
+}
 
 QString buscar(const QString &carpeta, const QString &nombre)
 {
@@ -96,7 +106,7 @@ QString porQueDeOtros(const struct stat &st, const QString &que)
 
 Resultado delSistema(Motivo m, int error)
 {
-    return {m, 0, qt_error_string(error)};
+    return {m, 0, motivos::delSistema(error)};
 }
 
 // Why an open for reading failed: a socket or a device refuses to open at all,
@@ -108,45 +118,40 @@ Resultado fallaApertura(int carpeta, const char *nombre, int error)
         return {Motivo::NoEsFichero};
     if (error == ENOENT)
         return {Motivo::NoHayFichero};
-    return delSistema(Motivo::Ilegible, error);
+    return fallaLectura(error);
 }
 
 // What the system said when a write failed, in the game's terms.
 Resultado fallaEscritura(int error)
 {
     switch (error) {
-    case ENOENT: return delSistema(Motivo::SinCarpeta, error);
-    case ENOTDIR: return delSistema(Motivo::NoEsCarpeta, error);
+    case ENOENT: return {Motivo::SinCarpeta};
+    case ENOTDIR: return {Motivo::NoEsCarpeta};
     case EACCES:
-    case EPERM:
+    case EPERM: return {Motivo::SinPermiso};
     case EROFS: return delSistema(Motivo::SinPermiso, error);
-    case ENOSPC:
+    case ENOSPC: return {Motivo::DiscoLleno};
 #ifdef EDQUOT
-    case EDQUOT:
+    case EDQUOT: return delSistema(Motivo::DiscoLleno, error);
 #endif
-    case EFBIG: return delSistema(Motivo::DiscoLleno, error);
+    case EFBIG: return {Motivo::LimiteDeTamano};
+    case EIO: return {Motivo::ErrorDeDisco};
     default: return delSistema(Motivo::NoSePuedeEscribir, error);
     }
 }
 
-// The folder of `ruta`, opened and checked as the start checks graficos/.
-Resultado abrirCarpeta(const QString &ruta, bool paraEscribir, Descriptor &carpeta)
+// The folder at `dir`, opened and checked as the start checks graficos/.
+Resultado abrirCarpetaEn(const QString &dir, bool paraEscribir, int &carpeta)
 {
-    const QString dir = QFileInfo(ruta).absolutePath();
-    carpeta.fd = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (carpeta.fd < 0) {
+    carpeta = ::open(QFile::encodeName(dir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (carpeta < 0) {
         const int error = errno;
         if (!paraEscribir)
-            return error == ENOENT || error == ENOTDIR ? Resultado{Motivo::NoHayFichero} : delSistema(Motivo::Ilegible, error);
+            return error == ENOENT || error == ENOTDIR ? Resultado{Motivo::NoHayFichero} : fallaLectura(error);
         if (error == ENOENT || error == ENOTDIR)
             return {carpetaQueFalta(dir)};
         return fallaEscritura(error);
     }
-    struct stat st {};
-    if (::fstat(carpeta.fd, &st) != 0)
-        return delSistema(Motivo::Ilegible, errno);
-    if (const QString porque = porQueDeOtros(st, QStringLiteral("la carpeta")); !porque.isEmpty())
-        return {Motivo::DeOtros, 0, porque};
     return {};
 }
 
@@ -166,11 +171,25 @@ Resultado mirarFichero(int carpeta, const QByteArray &nombre, struct stat &st, b
         return {Motivo::NoEsFichero};
     if (const QString porque = porQueDeOtros(st, QStringLiteral("su partida")); !porque.isEmpty())
         return {Motivo::DeOtros, 0, porque};
+    // Taken off by the player, the write bit says "keep this one": root, who
+    // could write it anyway, keeps it too.
+    if (!(st.st_mode & S_IWUSR) || (::faccessat(carpeta, nombre.constData(), W_OK, AT_EACCESS) != 0 && errno == EACCES))
+        return {Motivo::SoloLectura};
     return {};
 }
 
+// Whether the file open at `fd` is still the one named `nombre` in the folder.
+bool sigueAhi(int carpeta, const char *nombre, int fd)
+{
+    struct stat abierto {}, nombrado {};
+    return ::fstat(fd, &abierto) == 0 && ::fstatat(carpeta, nombre, &nombrado, AT_SYMLINK_NOFOLLOW) == 0
+           && abierto.st_dev == nombrado.st_dev && abierto.st_ino == nombrado.st_ino;
+}
+
 // What an interrupted write left under the game's own hidden names: regular
-// files of this user's, never followed through a link.
+// files of this user's, never followed through a link, that no write holds
+// locked. A game writing one keeps its lock until the rename, so another
+// game's save in progress is never taken for a leftover.
 void quitarTemporales(int carpeta, const QString &fichero, const QString &dir)
 {
     const int copia = ::dup(carpeta);
@@ -187,7 +206,11 @@ void quitarTemporales(int carpeta, const QString &fichero, const QString &dir)
             continue;
         struct stat st {};
         if (::fstatat(carpeta, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)
-            || st.st_uid != ::geteuid() || ::unlinkat(carpeta, e->d_name, 0) != 0)
+            || st.st_uid != ::geteuid())
+            continue;
+        const Descriptor resto(::openat(carpeta, e->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+        if (resto.fd < 0 || ::flock(resto.fd, LOCK_EX | LOCK_NB) != 0 || !sigueAhi(carpeta, e->d_name, resto.fd)
+            || ::unlinkat(carpeta, e->d_name, 0) != 0)
             continue;
         qCInfo(registro).noquote() << "Quitado" << QDir(dir).filePath(nombre) << "- lo dejó un guardado interrumpido.";
     }
@@ -221,7 +244,7 @@ Resultado abrirFicheroNormal(const QString &ruta, QFile &fichero)
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
         return {Motivo::NoEsFichero};
     if (!fichero.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
-        return {Motivo::Ilegible, 0, fichero.errorString()};
+        return {Motivo::Ilegible};
     abierto.soltar();
     return {};
 }
@@ -235,15 +258,55 @@ QString deOtros(const QString &ruta, const QString &que)
     return porQueDeOtros(st, que);
 }
 
-Resultado leerEnCarpeta(const QString &ruta, QFile &fichero)
+EnCarpeta::EnCarpeta(const QString &ruta)
+    : ruta_(ruta)
 {
-    Descriptor carpeta(-1);
-    if (Resultado r = abrirCarpeta(ruta, false, carpeta); !r)
+}
+
+EnCarpeta::~EnCarpeta()
+{
+    if (carpeta_ >= 0)
+        ::close(carpeta_);
+}
+
+Resultado EnCarpeta::abrirCarpeta(bool paraEscribir)
+{
+    const QString dir = QFileInfo(ruta_).absolutePath();
+    struct stat propia {};
+    if (carpeta_ >= 0 && ::fstat(carpeta_, &propia) == 0 && propia.st_nlink == 0) {
+        // Removed, with nothing left in it to keep: opened afresh like a first time.
+        ::close(std::exchange(carpeta_, -1));
+    }
+    if (carpeta_ < 0) {
+        int fd = -1;
+        if (Resultado r = abrirCarpetaEn(dir, paraEscribir, fd); !r)
+            return r;
+        carpeta_ = fd;
+    } else {
+        // The folder kept is used, never whatever the path leads to now.
+        struct stat ahora {};
+        if (::stat(QFile::encodeName(dir).constData(), &ahora) != 0 || ahora.st_dev != propia.st_dev
+            || ahora.st_ino != propia.st_ino) {
+            qCWarning(registro).noquote() << dir << "ya no es la carpeta que se abrió al principio.";
+            return {Motivo::CarpetaCambiada};
+        }
+    }
+    struct stat st {};
+    if (::fstat(carpeta_, &st) != 0)
+        return delSistema(Motivo::Ilegible, errno);
+    if (const QString porque = porQueDeOtros(st, QStringLiteral("la carpeta")); !porque.isEmpty())
+        return {Motivo::DeOtros, 0, porque};
+    return {};
+}
+
+Resultado EnCarpeta::leer(QFile &fichero)
+{
+    if (Resultado r = abrirCarpeta(false); !r)
         return r;
-    const QByteArray nombre = QFile::encodeName(QFileInfo(ruta).fileName());
-    const int fd = ::openat(carpeta.fd, nombre.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const QByteArray nombre = QFile::encodeName(QFileInfo(ruta_).fileName());
+    const int fd = ::openat(carpeta_, nombre.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        return fallaApertura(carpeta.fd, nombre.constData(), errno);
+        return fallaApertura(carpeta_, nombre.constData(), errno);
     Descriptor abierto(fd);
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
@@ -251,29 +314,31 @@ Resultado leerEnCarpeta(const QString &ruta, QFile &fichero)
     if (const QString porque = porQueDeOtros(st, QStringLiteral("su partida")); !porque.isEmpty())
         return {Motivo::DeOtros, 0, porque};
     if (!fichero.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
-        return {Motivo::Ilegible, 0, fichero.errorString()};
+        return {Motivo::Ilegible};
     abierto.soltar();
     return {};
 }
 
-Resultado escribirEnCarpeta(const QString &ruta, const QByteArray &bytes)
+Resultado EnCarpeta::escribir(const QByteArray &bytes)
 {
     // Past a file-size limit the system sends a signal that ends the program;
     // ignored, the write fails with EFBIG and the game goes on.
     std::signal(SIGXFSZ, SIG_IGN);
 
-    Descriptor carpeta(-1);
-    if (Resultado r = abrirCarpeta(ruta, true, carpeta); !r)
+    if (Resultado r = abrirCarpeta(true); !r)
         return r;
-    const QString fichero = QFileInfo(ruta).fileName();
+    const int carpeta = carpeta_;
+    const QString fichero = QFileInfo(ruta_).fileName();
     const QByteArray nombre = QFile::encodeName(fichero);
     struct stat antes {};
     bool existe = false;
-    if (Resultado r = mirarFichero(carpeta.fd, nombre, antes, existe); !r)
+    if (Resultado r = mirarFichero(carpeta, nombre, antes, existe); !r)
         return r;
-    quitarTemporales(carpeta.fd, fichero, QFileInfo(ruta).absolutePath());
+    quitarTemporales(carpeta, fichero, QFileInfo(ruta_).absolutePath());
 
-    // A hidden name with the game's mark, made new: never a name of the player's.
+    // A hidden name with the game's mark, made new: never a name of the
+    // player's. Locked at once, and still there once locked: another game's
+    // clean-up may have taken it between the two.
     static constexpr char letras[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     QByteArray temporal;
     int fd = -1;
@@ -281,25 +346,66 @@ Resultado escribirEnCarpeta(const QString &ruta, const QByteArray &bytes)
         temporal = '.' + nombre + marcaTemporal;
         for (int i = 0; i < 6; ++i)
             temporal += letras[QRandomGenerator::global()->bounded(int(sizeof letras - 1))];
-        fd = ::openat(carpeta.fd, temporal.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        fd = ::openat(carpeta, temporal.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)
             return fallaEscritura(errno);
+        if (fd >= 0 && (::flock(fd, LOCK_EX) != 0 || !sigueAhi(carpeta, temporal.constData(), fd))) {
+            ::close(fd);
+            fd = -1;
+        }
     }
     if (fd < 0)
         return fallaEscritura(EEXIST);
     Descriptor nuevo(fd);
-    // The replaced file's permissions carry over, as a save in place would keep them.
-    bool bien = (!existe || ::fchmod(fd, antes.st_mode & 07777) == 0) && escribirTodo(fd, bytes) && ::fsync(fd) == 0;
+    // The replaced file's permissions carry over, as a save in place would
+    // keep them. A new one takes the umask's, but never others' write: under
+    // umask 000 the game would refuse its own save at the next load.
+    struct stat hecho {};
+    const mode_t modo = existe ? antes.st_mode & 07777
+                               : (::fstat(fd, &hecho) == 0 ? hecho.st_mode & 07777 & ~mode_t(S_IWOTH) : 0600);
+    bool bien = ::fchmod(fd, modo) == 0 && escribirTodo(fd, bytes) && ::fsync(fd) == 0;
     int error = errno;
     if (bien) {
-        bien = ::close(nuevo.soltar()) == 0 && ::renameat(carpeta.fd, temporal.constData(), carpeta.fd, nombre.constData()) == 0;
+        // Renamed with the lock still held, then let go: a clean-up that waited
+        // finds the name gone.
+        bien = ::renameat(carpeta, temporal.constData(), carpeta, nombre.constData()) == 0;
         error = errno;
+        bien = ::close(nuevo.soltar()) == 0 && bien;
     }
     if (!bien) {
-        ::unlinkat(carpeta.fd, temporal.constData(), 0);
+        ::unlinkat(carpeta, temporal.constData(), 0);
         return fallaEscritura(error);
     }
-    ::fsync(carpeta.fd); // the rename itself, on disk
+    ::fsync(carpeta); // the rename itself, on disk
+    return {};
+}
+
+Resultado leerEnCarpeta(const QString &ruta, QFile &fichero)
+{
+    return EnCarpeta(ruta).leer(fichero);
+}
+
+Resultado escribirEnCarpeta(const QString &ruta, const QByteArray &bytes)
+{
+    return EnCarpeta(ruta).escribir(bytes);
+}
+
+Resultado hacerCarpeta(const QString &carpeta)
+{
+    const QString ruta = QDir::cleanPath(QFileInfo(carpeta).absoluteFilePath());
+    if (QFileInfo(ruta).isDir())
+        return {};
+    const QString arriba = QFileInfo(ruta).absolutePath();
+    if (arriba != ruta)
+        if (Resultado r = hacerCarpeta(arriba); !r)
+            return r;
+    const QByteArray nativa = QFile::encodeName(ruta);
+    if (::mkdir(nativa.constData(), 0700) != 0)
+        return errno == EEXIST && QFileInfo(ruta).isDir() ? Resultado{} : fallaEscritura(errno);
+    // The umask may have taken bits the owner needs; others get none either way.
+    const Descriptor hecha(::open(nativa.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (hecha.fd < 0 || ::fchmod(hecha.fd, 0700) != 0)
+        return fallaEscritura(errno);
     return {};
 }
 
@@ -315,7 +421,7 @@ Resultado abrirFicheroNormal(const QString &ruta, QFile &fichero)
         return {Motivo::NoEsFichero};
     fichero.setFileName(ruta);
     if (!fichero.open(QIODevice::ReadOnly))
-        return {Motivo::Ilegible, 0, fichero.errorString()};
+        return {Motivo::Ilegible};
     return {};
 }
 
@@ -324,22 +430,51 @@ QString deOtros(const QString &, const QString &)
     return {};
 }
 
+EnCarpeta::EnCarpeta(const QString &ruta)
+    : ruta_(ruta)
+{
+}
+
+EnCarpeta::~EnCarpeta() = default;
+
+Resultado EnCarpeta::abrirCarpeta(bool)
+{
+    return {};
+}
+
+Resultado EnCarpeta::leer(QFile &fichero)
+{
+    return abrirFicheroNormal(ruta_, fichero);
+}
+
+Resultado EnCarpeta::escribir(const QByteArray &bytes)
+{
+    const QFileInfo destino(ruta_);
+    if (destino.exists() && !destino.isFile())
+        return {Motivo::NoEsFichero};
+    if (destino.exists() && !destino.isWritable())
+        return {Motivo::SoloLectura};
+    if (!QFileInfo(destino.absolutePath()).isDir())
+        return {carpetaQueFalta(destino.absolutePath())};
+    QSaveFile fichero(ruta_);
+    if (!fichero.open(QIODevice::WriteOnly) || fichero.write(bytes) != bytes.size() || !fichero.commit())
+        return {Motivo::NoSePuedeEscribir};
+    return {};
+}
+
 Resultado leerEnCarpeta(const QString &ruta, QFile &fichero)
 {
-    return abrirFicheroNormal(ruta, fichero);
+    return EnCarpeta(ruta).leer(fichero);
 }
 
 Resultado escribirEnCarpeta(const QString &ruta, const QByteArray &bytes)
 {
-    const QFileInfo destino(ruta);
-    if (destino.exists() && !destino.isFile())
-        return {Motivo::NoEsFichero};
-    if (!QFileInfo(destino.absolutePath()).isDir())
-        return {carpetaQueFalta(destino.absolutePath())};
-    QSaveFile fichero(ruta);
-    if (!fichero.open(QIODevice::WriteOnly) || fichero.write(bytes) != bytes.size() || !fichero.commit())
-        return {Motivo::NoSePuedeEscribir, 0, fichero.errorString()};
-    return {};
+    return EnCarpeta(ruta).escribir(bytes);
+}
+
+Resultado hacerCarpeta(const QString &carpeta)
+{
+    return QDir().mkpath(carpeta) ? Resultado{} : Resultado{carpetaQueFalta(carpeta)};
 }
 
 #endif

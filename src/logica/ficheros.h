@@ -19,7 +19,11 @@ enum class Motivo {
     SinCarpeta,       // the folder is missing
     NoEsCarpeta,      // a file stands where the folder, or one above it, should be
     SinPermiso,       // the folder or the file may not be written
-    DiscoLleno,       // no room left: full disk, quota or file size limit
+    SoloLectura,      // the player took the write permission off the file itself
+    CarpetaCambiada,  // the path no longer leads to the folder first used
+    LimiteDeTamano,   // past the file size limit set for the program (ulimit -f)
+    DiscoLleno,       // no room left: full disk or quota
+    ErrorDeDisco,     // the device failed to read or write
     NoSePuedeEscribir,// any other failure to write or to put the file in place
     DeOtros           // other users could change the folder or the file (`sistema` says how)
 };
@@ -30,9 +34,12 @@ struct Resultado {
 
     Motivo motivo = Motivo::Ninguno;
     qsizetype linea = 0; // MalFormado: the line, from 1, where reading stopped
-    QString sistema;     // the system's own words, or what makes a place others'
+    QString sistema;     // what the system said, in the game's words (motivos::delSistema), or what makes a place others'
     explicit operator bool() const { return motivo == Motivo::Ninguno; }
 };
+
+// A read that failed with the system's error number `error`, in the game's terms.
+Resultado fallaLectura(int error);
 
 // Finds `nombre` inside `carpeta` without regard to letter case, so "4.JPG" and
 // "4.jpg" reach the same file on every file system. Returns the path of
@@ -50,17 +57,46 @@ Resultado abrirFicheroNormal(const QString &ruta, QFile &fichero);
 QString deOtros(const QString &ruta, const QString &que);
 
 // A file in a folder the player's and closed to other users, read or replaced
-// through that very folder: the folder is opened and checked once, and the
-// file is reached from it, so neither a folder nor a link swapped after the
-// check can take the read or the write anywhere else.
+// through that very folder. The folder is opened the first time it is needed
+// and kept open for as long as this object lives: every read and write goes
+// through it, and is refused (CarpetaCambiada) once the path leads to another
+// folder, so neither a folder nor a link swapped afterwards can take the read
+// or the write anywhere else. Owners and write bits are checked at each use.
+// A folder removed meanwhile is let go, and the path opened afresh.
 //
-// The new bytes go to a hidden name only the game makes (marcaTemporal) and
-// are renamed over the file once complete, so a save killed at any moment
-// leaves the old or the new file whole; such names left by an interrupted
-// write go at the next one. A file-size limit fails the write like a full
-// disk instead of ending the program.
+// The new bytes go to a hidden name only the game makes (marcaTemporal),
+// locked while they are written, and are renamed over the file once complete,
+// so a save killed at any moment leaves the old or the new file whole. Such
+// names left unlocked by an interrupted write go at the next one; another
+// game's write in progress holds its lock and is left alone. A file the player
+// made read-only is never replaced; a file-size limit fails the write instead
+// of ending the program.
+class EnCarpeta
+{
+public:
+    explicit EnCarpeta(const QString &ruta);
+    ~EnCarpeta();
+    EnCarpeta(const EnCarpeta &) = delete;
+    EnCarpeta &operator=(const EnCarpeta &) = delete;
+
+    const QString &ruta() const { return ruta_; }
+    Resultado leer(QFile &fichero);
+    Resultado escribir(const QByteArray &bytes);
+
+private:
+    Resultado abrirCarpeta(bool paraEscribir);
+
+    QString ruta_;
+    int carpeta_ = -1;
+};
+
+// The same, with the folder opened for this one read or write.
 Resultado leerEnCarpeta(const QString &ruta, QFile &fichero);
 Resultado escribirEnCarpeta(const QString &ruta, const QByteArray &bytes);
+
+// Makes the folder `carpeta` and those missing above it, each the player's
+// alone (0700) whatever the umask. Only folders it makes are touched.
+Resultado hacerCarpeta(const QString &carpeta);
 
 // The hidden name a write of `fichero` goes to first: "." + fichero + marca + six letters or digits.
 inline constexpr char marcaTemporal[] = ".zarrapio-a-medias.";

@@ -9,16 +9,18 @@
 
 namespace zw {
 
-GuardarCargar::GuardarCargar(Juego &juego, const QString &carpetaGraficos, const QString &rutaPartida)
+GuardarCargar::GuardarCargar(Juego &juego, const QString &carpetaGraficos, const QString &rutaPartida,
+                             const QString &aparte)
     : juego_(juego)
-    , partida_(rutaPartida)
+    , fichero_(rutaPartida)
+    , porQueAparte_(aparte)
     , aparte_(QFileInfo(rutaPartida).absoluteDir() != QDir(carpetaGraficos))
 {
 }
 
 bool GuardarCargar::preguntar() const
 {
-    return !jugadaOCargada_ && QFileInfo::exists(partida_);
+    return !jugadaOCargada_ && QFileInfo::exists(ruta());
 }
 
 QString GuardarCargar::pregunta()
@@ -35,9 +37,9 @@ GuardarCargar::Aviso GuardarCargar::fallo(const QString &primera, const QString 
 GuardarCargar::Aviso GuardarCargar::guardar()
 {
     if (aparte_)
-        carpetas::prepararCarpetaDe(partida_);
-    if (const partida::Resultado r = partida::guardar(juego_, partida_); !r)
-        return fallo(QStringLiteral("No se ha podido guardar la partida."), partida_, partida::explicar(r));
+        carpetas::prepararCarpetaDe(ruta());
+    if (const partida::Resultado r = partida::guardar(juego_, fichero_); !r)
+        return fallo(QStringLiteral("No se ha podido guardar la partida."), ruta(), partida::explicar(r));
     return {true, QStringLiteral("Aviso"), QStringLiteral("Partida guardada.")};
 }
 
@@ -46,8 +48,13 @@ GuardarCargar::Aviso GuardarCargar::cargar(const Comprobacion &dibujoLegible)
     const QString primera = QStringLiteral(
         "No se puede cargar la partida porque no hay ninguna guardada o no se ha podido leer el fichero.");
     partida::Guardada guardada;
-    if (const partida::Resultado r = partida::leerGuardada(partida_, guardada); !r)
-        return fallo(primera, partida_, partida::explicar(r));
+    if (const partida::Resultado r = partida::leerGuardada(fichero_, guardada); !r) {
+        QString porque = partida::explicar(r);
+        // The player looked for his game beside the pictures: where it is kept instead, and why.
+        if (!porQueAparte_.isEmpty())
+            porque = QStringLiteral("%1 La partida se guarda aquí: %2.").arg(porque, porQueAparte_);
+        return fallo(primera, ruta(), porque);
+    }
     if (QString fichero, porque; dibujoLegible && !dibujoLegible(guardada.pantalla(), fichero, porque)) {
         qCWarning(partida::registro).noquote() << "No se ha cargado el dibujo" << fichero << "-" << porque;
         return fallo(primera, fichero, porque);

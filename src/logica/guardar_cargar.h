@@ -1,6 +1,8 @@
 // Saving and loading as the player asks for them, from the title window's menu or the terminal.
 #pragma once
 
+#include "ficheros.h"
+
 #include <QString>
 #include <functional>
 
@@ -16,8 +18,12 @@ class GuardarCargar
 public:
     // `rutaPartida`: the saved game's file. Kept anywhere but beside the
     // pictures of `carpetaGraficos`, its folder is the player's own, made by
-    // the first save; the pictures' folder is never made by the game.
-    GuardarCargar(Juego &juego, const QString &carpetaGraficos, const QString &rutaPartida);
+    // the first save; the pictures' folder is never made by the game. Its
+    // folder, once first reached, is the one every save and load goes through
+    // (ficheros::EnCarpeta). `aparte`: why the saves are not beside a
+    // graficos/ that was found (carpetas::Carpetas), told with a failed load.
+    GuardarCargar(Juego &juego, const QString &carpetaGraficos, const QString &rutaPartida,
+                  const QString &aparte = {});
 
     // What the player reads: a one-word title, "Aviso" or "Error", and the
     // text; a failure's second line names the file and what stood in the way.
@@ -44,13 +50,14 @@ public:
     // of the game in progress changes. Loaded, `bien` and nothing to say.
     Aviso cargar(const Comprobacion &dibujoLegible = {});
 
-    const QString &ruta() const { return partida_; }
+    const QString &ruta() const { return fichero_.ruta(); }
 
 private:
     static Aviso fallo(const QString &primera, const QString &fichero, const QString &porque);
 
     Juego &juego_;
-    QString partida_;
+    ficheros::EnCarpeta fichero_;
+    QString porQueAparte_;
     bool aparte_;
     bool jugadaOCargada_ = false;
 };

@@ -2,9 +2,11 @@
 #include "partida.h"
 
 #include "juego.h"
+#include "motivos.h"
 
 #include <QFile>
 
+#include <cerrno>
 #include <limits>
 #include <utility>
 
@@ -170,11 +172,13 @@ bool Lector::traer(qsizetype i)
         constexpr qint64 trozo = 64 * 1024;
         const qsizetype antes = traidos_.size();
         traidos_.resize(antes + qsizetype(qMin(trozo, maximo_ + 1 - antes)));
+        errno = 0;
         const qint64 leidos = fuente_->read(traidos_.data() + antes, traidos_.size() - antes);
+        const int error = errno; // the file's own: QIODevice's words are English
         traidos_.resize(antes + qMax<qint64>(leidos, 0));
         if (leidos < 0) {
             errorLectura_ = true;
-            errorFuente_ = fuente_->errorString();
+            errorFuente_ = error;
         }
         if (leidos <= 0)
             agotada_ = true;
@@ -190,7 +194,7 @@ bool Lector::traer(qsizetype i)
 Resultado Lector::fallo() const
 {
     if (errorLectura_)
-        return {Motivo::Ilegible, 0, errorFuente_};
+        return ficheros::fallaLectura(errorFuente_);
     if (sobrepasada_)
         return {Motivo::DemasiadoGrande};
     // A line end is CR LF, a lone LF or a lone CR, as for the fields.
@@ -249,34 +253,20 @@ Resultado leer(QByteArrayView datos, const std::function<void(const QString &)> 
 
 QString explicar(const Resultado &r)
 {
-    QString texto;
-    switch (r.motivo) {
-    case Motivo::Ninguno: return {};
-    case Motivo::NoHayFichero: texto = QStringLiteral("no hay ninguna partida guardada"); break;
-    case Motivo::NoEsFichero: texto = QStringLiteral("no es un fichero normal"); break;
-    case Motivo::Ilegible: texto = QStringLiteral("no se ha podido leer"); break;
-    case Motivo::MalFormado:
-        texto = QStringLiteral("está mal formada en la línea %1").arg(r.linea);
-        break;
-    case Motivo::DemasiadoGrande:
-        texto = QStringLiteral("la partida pasa de %1 bytes").arg(tamanoMaximo);
-        break;
-    case Motivo::SinCarpeta: texto = QStringLiteral("la carpeta no existe"); break;
-    case Motivo::NoEsCarpeta: texto = QStringLiteral("no es una carpeta"); break;
-    case Motivo::SinPermiso:
-        texto = QStringLiteral("no hay permiso para escribir, o es de solo lectura");
-        break;
-    case Motivo::DiscoLleno: texto = QStringLiteral("el disco está lleno"); break;
-    case Motivo::NoSePuedeEscribir: texto = QStringLiteral("no se ha podido escribir"); break;
-    case Motivo::DeOtros: texto = QStringLiteral("otros usuarios podrían cambiarla"); break;
-    }
-    if (!r.sistema.isEmpty())
-        texto += QStringLiteral(" (%1)").arg(r.sistema);
-    return texto + QLatin1Char('.');
+    if (r)
+        return {};
+    return motivos::explicar(r, motivos::Fichero::Partida, tamanoMaximo) + QLatin1Char('.');
 }
 
 Resultado guardar(Juego &juego, const QString &ruta)
 {
+    ficheros::EnCarpeta fichero(ruta);
+    return guardar(juego, fichero);
+}
+
+Resultado guardar(Juego &juego, ficheros::EnCarpeta &fichero)
+{
+    const QString &ruta = fichero.ruta();
     juego.iniciar();
     Resultado r;
     // A count the file cannot hold, or a file the reader would refuse, would not load back.
@@ -284,7 +274,7 @@ Resultado guardar(Juego &juego, const QString &ruta)
         r = {Motivo::DemasiadoGrande};
     } else {
         const QByteArray bytes = escribir(juego.objetos(), juego.estado());
-        r = bytes.size() > tamanoMaximo ? Resultado{Motivo::DemasiadoGrande} : ficheros::escribirEnCarpeta(ruta, bytes);
+        r = bytes.size() > tamanoMaximo ? Resultado{Motivo::DemasiadoGrande} : fichero.escribir(bytes);
     }
     if (!r)
         qCWarning(registro).noquote() << "No se ha guardado" << ruta << "-" << explicar(r);
@@ -293,8 +283,15 @@ Resultado guardar(Juego &juego, const QString &ruta)
 
 Resultado leerGuardada(const QString &ruta, Guardada &salida)
 {
+    ficheros::EnCarpeta enCarpeta(ruta);
+    return leerGuardada(enCarpeta, salida);
+}
+
+Resultado leerGuardada(ficheros::EnCarpeta &enCarpeta, Guardada &salida)
+{
+    const QString &ruta = enCarpeta.ruta();
     QFile fichero;
-    Resultado r = ficheros::leerEnCarpeta(ruta, fichero);
+    Resultado r = enCarpeta.leer(fichero);
     if (r) {
         // Read only as far as the sixth word: whatever follows is never looked at.
         Lector lector(fichero, tamanoMaximo);

@@ -91,7 +91,7 @@ private:
     bool agotada_ = false;
     bool sobrepasada_ = false;
     bool errorLectura_ = false;
-    QString errorFuente_;
+    int errorFuente_ = 0; // errno of the failed read
 };
 
 // The count, then that many items, each handed to objetoLeido as soon as it is
@@ -106,7 +106,9 @@ Resultado leer(QByteArrayView datos, const std::function<void(const QString &)> 
 // first, so the fresh game is what gets saved. Only a regular file or nothing
 // is replaced, in a folder the player's and closed to others, checked at this
 // very save, and only once the new file is complete; on any failure the
-// previous file stays as it was (ficheros::escribirEnCarpeta).
+// previous file stays as it was (ficheros::EnCarpeta). The first through the
+// folder kept by `fichero`, the second through its folder opened for this save.
+Resultado guardar(Juego &juego, ficheros::EnCarpeta &fichero);
 Resultado guardar(Juego &juego, const QString &ruta);
 
 // A saved game as read, not yet put into any game.
@@ -120,6 +122,7 @@ struct Guardada {
 // load can be refused (a bad file, a missing picture) with nothing changed.
 // The folder and the file are checked as a save checks them.
 // On failure `salida` is left as it was.
+Resultado leerGuardada(ficheros::EnCarpeta &fichero, Guardada &salida);
 Resultado leerGuardada(const QString &ruta, Guardada &salida);
 
 // What a load does to the game, in the order the game always has: the start-up

@@ -34,7 +34,7 @@ QString lista(const QStringList &nombres)
 AventuraTexto::AventuraTexto(Juego &juego, Consola &consola, const carpetas::Carpetas &carpetas)
     : juego_(juego)
     , consola_(consola)
-    , partida_(juego, carpetas.graficos, carpetas.partida)
+    , partida_(juego, carpetas.graficos, carpetas.partida, carpetas.aparte)
 {
     connect(&juego_, &Juego::accionEjecutada, this, [this] {
         // The line exactly as the windows show it, before its answer.

@@ -17,10 +17,10 @@
 
 namespace zw {
 
-Aplicacion::Aplicacion(const QString &carpetaGraficos, const QString &rutaPartida)
+Aplicacion::Aplicacion(const QString &carpetaGraficos, const QString &rutaPartida, const QString &aparte)
     : carpeta_(carpetaGraficos)
     , partida_(juego_, carpetaGraficos,
-               rutaPartida.isEmpty() ? QDir(carpetaGraficos).filePath(QStringLiteral("partida")) : rutaPartida)
+               rutaPartida.isEmpty() ? QDir(carpetaGraficos).filePath(QStringLiteral("partida")) : rutaPartida, aparte)
     , presentacion_(std::make_unique<Presentacion>())
 {
     connect(presentacion_.get(), &Presentacion::jugar, this, &Aplicacion::jugar);

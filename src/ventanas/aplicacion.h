@@ -28,8 +28,9 @@ public:
     // carpetaGraficos: the folder of the scene pictures. rutaPartida: the saved
     // game's file; empty keeps it as "partida" beside the pictures. A file
     // anywhere else gets its folder made the first time it is reached.
+    // aparte: why it is not beside the pictures (carpetas::Carpetas).
     explicit Aplicacion(const QString &carpetaGraficos = QStringLiteral("graficos"),
-                        const QString &rutaPartida = QString());
+                        const QString &rutaPartida = QString(), const QString &aparte = QString());
     ~Aplicacion() override;
 
     // Program start: the title window appears at the given zoom (a step of

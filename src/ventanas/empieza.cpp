@@ -111,7 +111,7 @@ void Empieza::conectarJuego()
     // A loaded game's whole inventory comes as one insertion and one scroll:
     // a scroll per entry lays the whole list out again each time.
     connect(&juego_, &Juego::objetosAnexados, this, [this](const QStringList &nombres) {
-        ui->objetos->addItems(nombres);
+        ui->objetos->anexar(nombres);
         ui->objetos->scrollToBottom(); // the new entries in sight
     });
     connect(&juego_, &Juego::objetoQuitado, this, [this](int indice) { delete ui->objetos->takeItem(indice); });
@@ -120,13 +120,15 @@ void Empieza::conectarJuego()
         ui->resultado->clear();
         ui->resultado->addItems(juego_.resultado());
     });
-    connect(&juego_, &Juego::accionesCambiadas, ui->acciones, &QLabel::setText);
+    // A picked item's name as the inventory shows it: one line, never long enough to hold the window.
+    connect(&juego_, &Juego::accionesCambiadas, ui->acciones,
+            [this](const QString &linea) { ui->acciones->setText(ListaObjetos::enUnaLinea(linea)); });
     connect(&juego_, &Juego::escenaCambiada, this, &Empieza::mostrarEscena);
     // Made after the game began (the screen is made when first needed): what
     // it has so far.
-    ui->objetos->addItems(juego_.objetos());
+    ui->objetos->anexar(juego_.objetos());
     ui->resultado->addItems(juego_.resultado());
-    ui->acciones->setText(juego_.acciones());
+    ui->acciones->setText(ListaObjetos::enUnaLinea(juego_.acciones()));
     mostrarEscena(juego_.pantalla());
 }
 

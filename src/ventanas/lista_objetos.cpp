@@ -11,6 +11,35 @@ namespace zw {
 ListaObjetos::ListaObjetos(QWidget *parent)
     : QListWidget(parent)
 {
+    // A name wider than the list ends in an ellipsis: a scroll bar across
+    // would take half the rows of so low a list.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideRight);
+}
+
+QString ListaObjetos::enUnaLinea(const QString &nombre)
+{
+    const bool largo = nombre.size() > caracteresMaximos;
+    QString linea = nombre.left(caracteresMaximos);
+    for (QChar &c : linea) {
+        const QChar::Category clase = c.category();
+        if (clase == QChar::Other_Control || clase == QChar::Separator_Line || clase == QChar::Separator_Paragraph)
+            c = QLatin1Char(' ');
+    }
+    // Never half a surrogate pair at the cut.
+    if (largo && linea.back().isHighSurrogate())
+        linea.chop(1);
+    return largo ? linea + QChar(0x2026) : linea;
+}
+
+void ListaObjetos::anexar(const QStringList &nombres)
+{
+    QStringList lineas;
+    lineas.reserve(nombres.size());
+    for (const QString &n : nombres)
+        lineas.append(enUnaLinea(n));
+    addItems(lineas);
 }
 
 void ListaObjetos::mousePressEvent(QMouseEvent *e)

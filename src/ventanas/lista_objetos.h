@@ -19,6 +19,16 @@ class ListaObjetos : public QListWidget
 public:
     explicit ListaObjetos(QWidget *parent = nullptr);
 
+    // Adds entries for these names, each shown in one line: control
+    // characters (tabs, line ends) as spaces, and a name longer than any list
+    // is wide cut with an ellipsis, so that no name in a saved game can take
+    // the list seconds to lay out. The list elides again to its width.
+    void anexar(const QStringList &nombres);
+    // A name as the list shows it.
+    static QString enUnaLinea(const QString &nombre);
+    // Characters kept of a long name: more than the widest list shows.
+    static constexpr qsizetype caracteresMaximos = 300;
+
 signals:
     void elegida(int fila);
 

@@ -1,5 +1,7 @@
 // Where the pictures are read from and where the saved game is kept.
 #include "carpetas.h"
+#include "guardar_cargar.h"
+#include "juego.h"
 
 #include <QDir>
 #include <QFile>
@@ -160,6 +162,15 @@ private slots:
         const carpetas::Carpetas elegidas = carpetas::elegir(arbol.lugares());
         QCOMPARE(elegidas.graficos, arbol.ruta(graficos));
         QCOMPARE(elegidas.partida, arbol.ruta(partida));
+        // Saved elsewhere, the player is told where and why when a load fails.
+        const QString aparte = partida == delJugador ? "no se usa " + carpeta + " porque " + porque : QString();
+        QCOMPARE(elegidas.aparte, aparte);
+        if (!aparte.isEmpty()) {
+            Juego juego;
+            GuardarCargar partidas(juego, elegidas.graficos, elegidas.partida, elegidas.aparte);
+            QCOMPARE(partidas.cargar().texto.section('\n', 1),
+                     elegidas.partida + ": no hay ninguna partida guardada. La partida se guarda aquí: " + aparte + ".");
+        }
 #else
         QSKIP("Owners and write bits are the Unix way.");
 #endif

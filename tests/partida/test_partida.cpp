@@ -1,108 +1,23 @@
-#include "../sin_bloquear.h"
+#include "comun.h"
 #include "escenas.h"
 #include "juego.h"
 #include "partida.h"
 
-#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 
 #include <memory>
 
-#ifdef Q_OS_UNIX
-#include <csignal>
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/un.h>
-#include <unistd.h>
-#endif
-
 using namespace zw;
 using namespace zw::partida;
+using namespace prueba;
 
 Q_DECLARE_METATYPE(zw::partida::Motivo)
 
-using prueba::sinBloquear;
-
 namespace {
-
-QList<int> comoLista(const Palabras &p)
-{
-    return QList<int>(p.begin(), p.end());
-}
-
-QList<int> palabrasDeJuego(const Juego &j)
-{
-    return comoLista(palabrasDe(j.estado()));
-}
-
-Estado estadoCon(const QList<int> &p)
-{
-    Estado e;
-    Palabras q{};
-    for (int i = 0; i < numPalabras; ++i)
-        q[std::size_t(i)] = qint16(p.at(i));
-    ponerPalabras(e, q);
-    return e;
-}
-
-bool escribirFichero(const QString &ruta, const QByteArray &bytes)
-{
-    QFile f(ruta);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
-
-QByteArray leerFichero(const QString &ruta)
-{
-    QFile f(ruta);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// A game in progress, with something in every list the load empties.
-void prepararEnCurso(Juego &j)
-{
-    j.iniciar();
-    j.agregarObjeto(QStringLiteral("Papel"));
-    j.ponerEstado(estadoCon({5, 1, 1, 1, 2, 0}));
-    j.pulsarVerbo(Verbo::Usar);
-    j.elegirObjeto(0);  // "Usar Mechero con ", one thing still to pick
-    j.responder({QStringLiteral("Esa mierda no tira.")});
-}
-
-// Everything of a game a load may change.
-struct Foto {
-    bool iniciado;
-    QStringList objetos;
-    QStringList resultado;
-    QString acciones;
-    QList<int> palabras;
-    bool admitecon;
-    qint16 faltanobjetos;
-};
-
-Foto foto(const Juego &j)
-{
-    return {j.iniciado(), j.objetos(), j.resultado(), j.acciones(), palabrasDeJuego(j),
-            j.linea().admitecon, j.linea().faltanobjetos};
-}
-
-void mismoJuego(const Juego &j, const Foto &antes)
-{
-    const Foto ahora = foto(j);
-    QCOMPARE(ahora.iniciado, antes.iniciado);
-    QCOMPARE(ahora.objetos, antes.objetos);
-    QCOMPARE(ahora.resultado, antes.resultado);
-    QCOMPARE(ahora.acciones, antes.acciones);
-    QCOMPARE(ahora.palabras, antes.palabras);
-    QCOMPARE(ahora.admitecon, antes.admitecon);
-    QCOMPARE(ahora.faltanobjetos, antes.faltanobjetos);
-}
 
 struct Leido {
     bool ok = false;
@@ -121,35 +36,9 @@ Leido leerBytes(QByteArrayView datos)
     return r;
 }
 
-#ifdef Q_OS_UNIX
-// A FIFO, a socket or a folder at `ruta`, or a link there to a FIFO beside it.
-bool hacerEspecial(const QString &clase, const QString &ruta)
-{
-    const QByteArray nombre = QFile::encodeName(ruta);
-    if (clase == QLatin1String("fifo"))
-        return mkfifo(nombre.constData(), 0600) == 0;
-    if (clase == QLatin1String("carpeta"))
-        return QDir().mkdir(ruta);
-    if (clase == QLatin1String("enlace")) {
-        const QString destino = ruta + QStringLiteral(".destino");
-        return hacerEspecial(QStringLiteral("fifo"), destino) && QFile::link(destino, ruta);
-    }
-    sockaddr_un dir{};
-    dir.sun_family = AF_UNIX;
-    if (nombre.size() >= qsizetype(sizeof dir.sun_path))
-        return false;
-    qstrcpy(dir.sun_path, nombre.constData());
-    const int s = socket(AF_UNIX, SOCK_STREAM, 0);
-    const bool hecho = s >= 0 && bind(s, reinterpret_cast<sockaddr *>(&dir), sizeof dir) == 0;
-    if (s >= 0)
-        close(s);
-    return hecho;
-}
-
-#endif
-
 } // namespace
 
+// The file format, its reader and writer, and loading a saved game.
 class TestPartida : public QObject
 {
     Q_OBJECT
@@ -183,20 +72,8 @@ private slots:
     void cargaNoTocaElConstructor();
     void cargaAvisaALaVentana();
     void cargaFicheroDemasiadoGrande();
-    void cargaDeUnaCarpeta();
     void cargaLeeSoloHastaLaSextaPalabra();
-    void ficherosQueNoSonFicheros_data();
-    void ficherosQueNoSonFicheros();
     void todoLoGuardadoSeCarga();
-
-    void guardarDosVeces();
-    void guardarSinCarpeta_data();
-    void guardarSinCarpeta();
-    void guardarQuitaRestos_data();
-    void guardarQuitaRestos();
-    void guardarFallidoConservaElAnterior();
-    void carpetaMiradaAlUsarla_data();
-    void carpetaMiradaAlUsarla();
 
     void robustez_data();
     void robustez();
@@ -686,49 +563,6 @@ void TestPartida::cargaLeeSoloHastaLaSextaPalabra()
     }
 }
 
-void TestPartida::ficherosQueNoSonFicheros_data()
-{
-    QTest::addColumn<QString>("clase");
-    QTest::newRow("FIFO") << QStringLiteral("fifo");
-    QTest::newRow("enlace a un FIFO") << QStringLiteral("enlace");
-    QTest::newRow("socket") << QStringLiteral("socket");
-    QTest::newRow("carpeta") << QStringLiteral("carpeta");
-}
-
-void TestPartida::ficherosQueNoSonFicheros()
-{
-#ifdef Q_OS_UNIX
-    // Named as the saved game and as a picture, in the test's own folder only.
-    QFETCH(QString, clase);
-    QVERIFY(hacerEspecial(clase, ruta));
-    QVERIFY(hacerEspecial(clase, carpeta->filePath(QStringLiteral("3.jpg"))));
-    const auto todo = [this] {
-        return QDir(carpeta->path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
-    };
-    const QStringList hecho = todo();
-
-    // The picture is no file, and the load refused, both without waiting.
-    QVERIFY(!QFileInfo(ficheros::buscar(carpeta->path(), QStringLiteral("3.JPG"))).isFile());
-    Juego j;
-    prepararEnCurso(j);
-    const Foto antes = foto(j);
-    Resultado cargada;
-    QVERIFY(sinBloquear([&] { cargada = cargar(j, ruta); }, ruta));
-    QCOMPARE(cargada.motivo, Motivo::NoEsFichero);
-    mismoJuego(j, antes);
-
-    // The save touches nothing, and says why in the log.
-    QTest::ignoreMessage(QtWarningMsg,
-                         qPrintable(QStringLiteral("No se ha guardado %1 - no es un fichero normal.").arg(ruta)));
-    QCOMPARE(guardar(j, ruta).motivo, Motivo::NoEsFichero);
-    QVERIFY(QFileInfo(ruta).exists());
-    QVERIFY(!QFileInfo(ruta).isFile());
-    QCOMPARE(todo(), hecho);
-#else
-    QSKIP("FIFOs and sockets are made here the Unix way.");
-#endif
-}
-
 void TestPartida::todoLoGuardadoSeCarga()
 {
     // Written by hand with LF line ends, right at the limit: it loads...
@@ -750,213 +584,6 @@ void TestPartida::todoLoGuardadoSeCarga()
     Juego k;
     QVERIFY(cargar(k, ruta));
     QCOMPARE(k.objetos(), j.objetos());
-}
-
-void TestPartida::cargaDeUnaCarpeta()
-{
-    QVERIFY(QDir().mkdir(ruta));
-    Juego j;
-    prepararEnCurso(j);
-    const Foto antes = foto(j);
-    QVERIFY(!cargar(j, ruta));
-    mismoJuego(j, antes);
-}
-
-void TestPartida::guardarDosVeces()
-{
-    Juego j;
-    prepararEnCurso(j);
-    QVERIFY(guardar(j, ruta));
-    j.quitarObjeto(QStringLiteral("PAPEL"));
-    j.ponerPalabra(Palabra::dinero, 3);
-    // The player's own permissions on the file stay as he set them.
-    const auto suyos = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-    QVERIFY(QFile::setPermissions(ruta, suyos));
-    QVERIFY(guardar(j, ruta));
-    QCOMPARE(leerFichero(ruta), QByteArray("1\r\n\"Mechero\"\r\n5,1,1,1,3,0\r\n"));
-    QCOMPARE(QFile::permissions(ruta) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), suyos);
-    // Nothing else is left behind in the folder.
-    QCOMPARE(QDir(carpeta->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("partida")});
-}
-
-void TestPartida::guardarSinCarpeta_data()
-{
-    QTest::addColumn<QString>("relativa");
-    QTest::addColumn<Motivo>("motivo");
-    QTest::addColumn<QString>("porque");
-    QTest::newRow("carpeta graficos ausente")
-        << QStringLiteral("graficos/partida") << Motivo::SinCarpeta << QStringLiteral("la carpeta no existe.");
-    // A regular file where the folder should be defeats even root.
-    QTest::newRow("carpeta que es un fichero")
-        << QStringLiteral("fichero/partida") << Motivo::NoEsCarpeta << QStringLiteral("no es una carpeta.");
-    // ~/.local/share a file: the folders below it can never be made.
-    QTest::newRow("carpeta dentro de un fichero")
-        << QStringLiteral("fichero/trombulenco/zarrapio-world/partida") << Motivo::NoEsCarpeta
-        << QStringLiteral("no es una carpeta.");
-}
-
-void TestPartida::guardarSinCarpeta()
-{
-    QFETCH(QString, relativa);
-    QFETCH(Motivo, motivo);
-    QFETCH(QString, porque);
-    QVERIFY(escribirFichero(carpeta->filePath(QStringLiteral("fichero")), "no es una carpeta"));
-    Juego j;
-    prepararEnCurso(j);
-    const Resultado guardada = guardar(j, carpeta->filePath(relativa));
-    QVERIFY(!guardada);
-    QCOMPARE(guardada.motivo, motivo);
-    QCOMPARE(explicar(guardada), porque);
-    QVERIFY(!QFile::exists(carpeta->filePath(relativa)));
-    QCOMPARE(leerFichero(carpeta->filePath(QStringLiteral("fichero"))), QByteArray("no es una carpeta"));
-}
-
-void TestPartida::guardarQuitaRestos_data()
-{
-    QTest::addColumn<QString>("nombre");
-    QTest::addColumn<QString>("clase");
-    QTest::addColumn<bool>("quitado");
-    // Only the hidden names the game itself writes under count; a player's
-    // file is never one, whatever its name.
-    const QString propio = QStringLiteral(".partida") + QLatin1String(ficheros::marcaTemporal);
-    QTest::newRow("resto") << propio + "Ab3xYz" << QStringLiteral("fichero") << true;
-    for (const char *delJugador : {"partida.backup", "partida.copias", "partida.viejas", "partida.AbcXyz", ".partida"})
-        QTest::newRow(delJugador) << QString::fromLatin1(delJugador) << QStringLiteral("fichero") << false;
-    QTest::newRow("siete letras") << propio + "Abcdefg" << QStringLiteral("fichero") << false;
-    QTest::newRow("de otra partida") << QStringLiteral(".otra") + QLatin1String(ficheros::marcaTemporal) + "Ab3xYz"
-                                     << QStringLiteral("fichero") << false;
-    QTest::newRow("enlace") << propio + "Ab3xYz" << QStringLiteral("enlace") << false;
-    QTest::newRow("de otro usuario") << propio + "Ab3xYz" << QStringLiteral("ajeno") << false;
-    QTest::newRow("carpeta") << propio + "Ab3xYz" << QStringLiteral("carpeta") << false;
-}
-
-void TestPartida::guardarQuitaRestos()
-{
-    // What a save killed before its rename leaves goes at the next save; only that.
-    QFETCH(QString, nombre);
-    QFETCH(QString, clase);
-    QFETCH(bool, quitado);
-    const QString resto = carpeta->filePath(nombre);
-    const QString fuera = carpeta->filePath(QStringLiteral("fuera"));
-    QVERIFY(escribirFichero(fuera, "de otro"));
-    if (clase == QLatin1String("fichero") || clase == QLatin1String("ajeno"))
-        QVERIFY(escribirFichero(resto, "1\r\n\"Mechero\"\r\n1,0,0,0,0,0\r\n"));
-    else if (clase == QLatin1String("enlace"))
-        QVERIFY(QFile::link(fuera, resto));
-    else
-        QVERIFY(QDir().mkdir(resto));
-    // Another user's file under the game's own name is that user's, not a leftover of this game.
-    if (clase == QLatin1String("ajeno") && chown(QFile::encodeName(resto).constData(), 4242, -1) != 0)
-        QSKIP("Only root gives a file to another user.");
-
-    Juego j;
-    prepararEnCurso(j);
-    QVERIFY(guardar(j, ruta));
-    QCOMPARE(QFileInfo::exists(resto) || QFileInfo(resto).isSymLink(), !quitado);
-    QCOMPARE(leerFichero(fuera), QByteArray("de otro"));
-    QCOMPARE(leerFichero(ruta), escribir(j.objetos(), j.estado()));
-}
-
-void TestPartida::guardarFallidoConservaElAnterior()
-{
-#ifdef Q_OS_UNIX
-    Juego j;
-    prepararEnCurso(j);
-    QVERIFY(guardar(j, ruta));
-    const QByteArray anterior = leerFichero(ruta);
-    QCOMPARE(anterior, QByteArray("2\r\n\"Mechero\"\r\n\"Papel\"\r\n5,1,1,1,2,0\r\n"));
-
-    // A full disk, as far as this process can tell: no file may grow past 64 bytes,
-    // even for root. The new game is bigger, so its write fails part way.
-    for (int i = 0; i < 20; ++i)
-        j.anexarObjeto(QStringLiteral("Objeto %1").arg(i));
-    // The limit's signal, as the system delivers it by default, would end this
-    // test as it ended the game: the save itself must keep it away.
-    rlimit antes{};
-    QCOMPARE(getrlimit(RLIMIT_FSIZE, &antes), 0);
-    std::signal(SIGXFSZ, SIG_DFL);
-    rlimit limite = antes;
-    limite.rlim_cur = 64;
-    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limite), 0);
-    const Resultado guardado = guardar(j, ruta);
-    setrlimit(RLIMIT_FSIZE, &antes);
-
-    QVERIFY(!guardado);
-    QCOMPARE(guardado.motivo, Motivo::DiscoLleno);
-    QCOMPARE(leerFichero(ruta), anterior);
-    QCOMPARE(QDir(carpeta->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("partida")});
-#else
-    QSKIP("The file size limit used here exists only on Unix.");
-#endif
-}
-
-void TestPartida::carpetaMiradaAlUsarla_data()
-{
-    QTest::addColumn<QString>("cambio");
-    QTest::addColumn<QString>("porque"); // empty: saved and loaded
-    QTest::newRow("carpeta que escribe cualquiera") << "carpeta o+w" << "cualquier usuario puede cambiar la carpeta";
-    QTest::newRow("partida enlace a lo que escribe cualquiera") << "enlace a o+w"
-                                                                << "cualquier usuario puede cambiar su partida";
-    QTest::newRow("partida de cualquiera") << "partida o+w" << "cualquier usuario puede cambiar su partida";
-    QTest::newRow("carpeta de otro usuario") << "carpeta de otro" << "la carpeta es de otro usuario";
-    QTest::newRow("partida de otro usuario") << "partida de otro" << "su partida es de otro usuario";
-    QTest::newRow("el grupo sí puede") << "carpeta g+w" << "";
-    // A link of the player's own into his own file: the game writes its own
-    // file in its own folder, and never through the link.
-    QTest::newRow("partida enlace a lo propio") << "enlace a propio" << "";
-}
-
-void TestPartida::carpetaMiradaAlUsarla()
-{
-#ifdef Q_OS_UNIX
-    // What the start checks holds for every save and load: a folder or a saved
-    // game changed since, by others or into others' reach, is not used.
-    QFETCH(QString, cambio);
-    QFETCH(QString, porque);
-    const QByteArray vieja("1\r\n\"Agua\"\r\n3,0,0,0,0,0\r\n");
-    // Another file of the player's, a saved game of his own too.
-    const QString fuera = carpeta->filePath(QStringLiteral("fuera"));
-    QVERIFY(escribirFichero(fuera, vieja));
-    if (cambio.startsWith(QLatin1String("enlace")))
-        QVERIFY(QFile::link(fuera, ruta));
-    else
-        QVERIFY(escribirFichero(ruta, vieja));
-    const auto nativa = [](const QString &r) { return QFile::encodeName(r); };
-    const QByteArray dir = nativa(carpeta->path());
-    if (cambio == "carpeta o+w" || cambio == "carpeta g+w")
-        QCOMPARE(chmod(dir.constData(), cambio == "carpeta o+w" ? 0757 : 0775), 0);
-    if (cambio == "enlace a o+w" || cambio == "partida o+w")
-        QCOMPARE(chmod(nativa(cambio == "enlace a o+w" ? fuera : ruta).constData(), 0666), 0);
-    if (cambio.endsWith(QLatin1String("de otro"))
-        && chown(cambio == "carpeta de otro" ? dir.constData() : nativa(ruta).constData(), 4242, -1) != 0)
-        QSKIP("Only root gives a file to another user.");
-    const QByteArray antes = leerFichero(ruta);
-
-    Juego j;
-    prepararEnCurso(j);
-    const Foto enCurso = foto(j);
-    if (!porque.isEmpty())
-        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("No se ha cargado %1 - otros usuarios podrían cambiarla (%2).").arg(ruta, porque)));
-    const Resultado cargada = cargar(j, ruta);
-    QCOMPARE(cargada.sistema, porque);
-    if (porque.isEmpty()) {
-        QVERIFY(cargada);
-        QCOMPARE(j.objetos(), QStringList{QStringLiteral("Agua")});
-    } else {
-        QCOMPARE(cargada.motivo, Motivo::DeOtros);
-        mismoJuego(j, enCurso);
-        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("No se ha guardado %1 - otros usuarios podrían cambiarla (%2).").arg(ruta, porque)));
-    }
-    const Resultado guardada = guardar(j, ruta);
-    QCOMPARE(guardada.sistema, porque);
-    QCOMPARE(bool(guardada), porque.isEmpty());
-    // Refused, nothing was written; saved, only the game's own file was.
-    QCOMPARE(leerFichero(ruta), porque.isEmpty() ? escribir(j.objetos(), j.estado()) : antes);
-    QCOMPARE(QFileInfo(ruta).isSymLink(), !porque.isEmpty() && cambio.startsWith(QLatin1String("enlace")));
-    QCOMPARE(leerFichero(fuera), vieja);
-#else
-    QSKIP("Owners and write bits are the Unix way.");
-#endif
 }
 
 void TestPartida::robustez_data()

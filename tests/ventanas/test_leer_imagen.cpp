@@ -2,6 +2,7 @@
 // never decoded past its declared size, never waited on, never half shown.
 #include "../sin_bloquear.h"
 #include "escenas.h"
+#include "imagenes.h"
 #include "leer_imagen.h"
 
 #include <QBuffer>
@@ -68,12 +69,40 @@ QByteArray declarar(QByteArray datos, int lado)
     return {};
 }
 
-// The same picture as a progressive one of `veces` scans: its first scan
+// The same progressive picture with `pasadas` scans in all: its first scan
 // again and again. Decoders would give up somewhere in it; the count comes first.
-QByteArray conPasadas(const QByteArray &datos, int veces)
+QByteArray conPasadas(const QByteArray &datos, int pasadas)
 {
     const qsizetype desde = datos.indexOf("\xFF\xDA"), hasta = datos.indexOf("\xFF\xDA", desde + 2);
-    return datos.left(hasta) + datos.mid(desde, hasta - desde).repeated(veces - 1) + datos.mid(hasta);
+    const int propias = int(datos.count("\xFF\xDA")); // coded data never holds FF DA
+    return datos.left(hasta) + datos.mid(desde, hasta - desde).repeated(pasadas - propias) + datos.mid(hasta);
+}
+
+// A flat grey picture of `bloques` 8 × 8 blocks in a row, with a restart
+// marker after each block but the last (RST0 to RST7, then RST0 again): made
+// from a one-block picture, whose coded block, decoded from a reset
+// predictor, is what every block after a restart codes.
+QByteArray conReinicios(int bloques)
+{
+    QImage gris(8, 8, QImage::Format_Grayscale8);
+    gris.fill(200);
+    QBuffer b;
+    b.open(QIODevice::WriteOnly);
+    QImageWriter(&b, "jpeg").write(gris);
+    const QByteArray uno = b.data();
+    const qsizetype sof = uno.indexOf("\xFF\xC0"), sos = uno.indexOf("\xFF\xDA");
+    const qsizetype datos = sos + 2 + (uchar(uno[sos + 2]) << 8 | uchar(uno[sos + 3]));
+    const QByteArray bloque = uno.mid(datos, uno.lastIndexOf("\xFF\xD9") - datos);
+    QByteArray marco = uno.mid(sof, sos - sof);
+    marco[7] = char((8 * bloques) >> 8);
+    marco[8] = char((8 * bloques) & 0xFF);
+    QByteArray hecho = uno.left(sof) + marco + QByteArray("\xFF\xDD\x00\x04\x00\x01", 6) + uno.mid(sos, datos - sos);
+    for (int i = 0; i < bloques; ++i) {
+        hecho += bloque;
+        if (i + 1 < bloques)
+            hecho += QByteArray("\xFF") + char(0xD0 + i % 8);
+    }
+    return hecho + "\xFF\xD9";
 }
 
 bool escribir(const QString &ruta, const QByteArray &datos)
@@ -161,6 +190,7 @@ private slots:
             << jpeg(QSize(186, 151), false) + QByteArray(100, '\0') << escena * 3;
         QTest::newRow("justo cuatro veces") << jpeg(QSize(1488, 40), false) << escena;
         QTest::newRow("justo cuatro veces de alto") << jpeg(QSize(40, 1212), false) << escena;
+        QTest::newRow("cien pasadas") << conPasadas(jpeg(QSize(64, 48), true), 100) << escena;
     }
     void aLoPedido()
     {
@@ -176,7 +206,48 @@ private slots:
         // The gradient came through: red grows left to right.
         QVERIFY(qRed(imagen.pixel(fisico.width() - 2, 1)) > qRed(imagen.pixel(1, 1)) + 150);
     }
+
+    // A whole JPEG with restart markers, every one of RST0 to RST7, is no picture cut short.
+    void conMarcasDeReinicio()
+    {
+        QTemporaryDir dir;
+        const QString ruta = dir.filePath(QStringLiteral("3.jpg"));
+        const QByteArray datos = conReinicios(9);
+        for (char n = 0; n < 8; ++n)
+            QVERIFY(datos.contains(QByteArray("\xFF") + char(0xD0 + n)));
+        QVERIFY(escribir(ruta, datos));
+        QString porque = QStringLiteral("sin tocar");
+        const QImage imagen = imagenes::leerFichero(ruta, QSize(72, 8), &porque);
+        QCOMPARE(porque, QStringLiteral("sin tocar"));
+        QCOMPARE(imagen.size(), QSize(72, 8));
+        for (int x : {0, 35, 71})
+            QVERIFY(qAbs(qGray(imagen.pixel(x, 4)) - 200) < 4);
+    }
+
+    // A file changed to another size under the same modification time is a
+    // new picture, read again, not the last one from the cache.
+    void otroTamanoMismaFecha()
+    {
+        QTemporaryDir dir;
+        const QString ruta = dir.filePath(QStringLiteral("3.jpg"));
+        const QDateTime fecha(QDate(2020, 5, 1), QTime(12, 0));
+        const QList<imagenes::Fuente> orden{{ruta, 1}};
+        qint64 antes = 0;
+        for (const QColor color : {QColor(Qt::red), QColor(Qt::blue)}) {
+            QImage dibujo(escena, QImage::Format_RGB32);
+            dibujo.fill(color);
+            QVERIFY(dibujo.save(ruta, "jpeg", color == Qt::red ? 100 : 20));
+            QFile fichero(ruta);
+            QVERIFY(fichero.open(QIODevice::Append));
+            QVERIFY(fichero.setFileTime(fecha, QFileDevice::FileModificationTime));
+            QVERIFY(fichero.size() != antes);
+            antes = fichero.size();
+            fichero.close();
+            const QImage visto = imagenes::pixmap(orden, escena, 1).toImage();
+            QCOMPARE(QColor(visto.pixel(10, 10)).hue() / 10, color.hue() / 10);
+        }
+    }
 };
 
-QTEST_GUILESS_MAIN(TestLeerImagen)
+QTEST_MAIN(TestLeerImagen)
 #include "test_leer_imagen.moc"

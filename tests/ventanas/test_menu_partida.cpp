@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -107,13 +108,17 @@ private slots:
 
     void guardarSinCarpetaNoMiente()
     {
-        Aplicacion app(QStringLiteral("/no/existe/graficos"));
+        // Missing inside the test's own folder: a slip that made it would make it there.
+        QTemporaryDir dir;
+        const QString falta = dir.filePath(QStringLiteral("no-existe/graficos"));
+        Aplicacion app(falta);
         Avisos avisos(app);
         app.arrancar();
         menu(app, "guardarpartida");
         // The second line names the file and what stood in the way.
         QCOMPARE(avisos.dichos, QStringList{"Error: No se ha podido guardar la partida.\n"
-                                            "/no/existe/graficos/partida: la carpeta no existe."});
+                                            + QDir::toNativeSeparators(falta) + "/partida: la carpeta no existe."});
+        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("no-existe"))));
     }
 
     void guardarYCargar()
@@ -399,10 +404,44 @@ private slots:
         QCOMPARE(carpeta.partida(), QByteArray("3\r\n\"Mechero\"\r\n\"Papel\"\r\n\"Tarjeta\"\r\n" "6,1,1,1,2,0\r\n"));
     }
 
+    // A name no list lays out in time (tabs, thousands of characters, control
+    // characters) is shown in one line, cut with an ellipsis; the game keeps
+    // it whole, and saving it again writes the very bytes loaded.
+    void nombresEnUnaLinea_data()
+    {
+        QTest::addColumn<QString>("nombre");
+        QTest::addColumn<QString>("mostrado");
+        QTest::newRow("de las reglas") << "50 Zarra-Dólares del vividor" << "50 Zarra-Dólares del vividor";
+        QTest::newRow("131.072 tabuladores") << QString(131072, '\t') << QString(300, ' ') + QChar(0x2026);
+        QTest::newRow("5.000 letras") << QString(5000, 'x') << QString(300, 'x') + QChar(0x2026);
+        QTest::newRow("de control") << QStringLiteral("a\tb\r\nc\x01\x7F\u0081d") << "a b  c   d";
+    }
+    void nombresEnUnaLinea()
+    {
+        QFETCH(QString, nombre);
+        QFETCH(QString, mostrado);
+        Carpeta carpeta;
+        const QByteArray bytes = partida::escribir({nombre}, Estado{{1}});
+        carpeta.escribir(bytes);
+        Aplicacion app(carpeta.ruta());
+        app.arrancar();
+        menu(app, "cargarpartida");
+        QCOMPARE(app.juego().objetos(), QStringList{nombre});
+        QCOMPARE(objetosEnPantalla(app), QStringList{mostrado});
+        auto *lista = prueba::control<QListWidget>(app.empieza(), "objetos");
+        QVERIFY(lista->visualItemRect(lista->item(0)).height() < 2 * lista->fontMetrics().height());
+        QCOMPARE(lista->horizontalScrollBar()->maximum() > 0, false);
+        app.empieza()->hide();
+        app.presentacion()->show();
+        menu(app, "guardarpartida");
+        QCOMPARE(carpeta.partida(), bytes);
+    }
+
     // The real message: modal, one OK button, no icon, the exact title and text.
     void cajaDeMensaje()
     {
-        Aplicacion app(QStringLiteral("/no/existe"));
+        QTemporaryDir dir;
+        Aplicacion app(dir.filePath(QStringLiteral("no-existe")));
         app.hablarConElJugador();
         app.arrancar();
         QString titulo, texto;

@@ -153,8 +153,10 @@ private slots:
                                 .arg(parte)));
     }
 
-    // A scene picture the player replaced is used even where the denser ones
-    // beside it are older; the letter case of the names does not matter.
+    // The build's denser picture stands in for the build's own scene picture
+    // whatever their dates; one the player replaced is shown instead, even
+    // with a date older than the denser one's (copied with its date, or
+    // unzipped). The letter case of the names does not matter.
     void imagenDelJugador()
     {
         QTemporaryDir carpeta;
@@ -178,6 +180,10 @@ private slots:
         QImage propia(anchoEscena, altoEscena, QImage::Format_RGB32);
         propia.fill(Qt::red);
         QVERIFY(propia.save(carpeta.filePath("2.JPG")));
+        QFile suya(carpeta.filePath("2.JPG"));
+        QVERIFY(suya.open(QIODevice::Append));
+        QVERIFY(suya.setFileTime(QDateTime::currentDateTime().addDays(-400), QFileDevice::FileModificationTime));
+        suya.close();
         app.juego().irAEscena(2);
         QVERIFY(diferencia(foto(imagen), agrandada(carpeta.filePath("2.JPG"), tam)) < 1);
     }

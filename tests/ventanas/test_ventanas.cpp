@@ -20,6 +20,7 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
 
@@ -394,7 +395,8 @@ private slots:
     // picture says which file is missing.
     void escenaSinImagen()
     {
-        Aplicacion app(QStringLiteral("/no/existe"));
+        QTemporaryDir dir;
+        Aplicacion app(dir.filePath(QStringLiteral("no-existe")));
         app.arrancar();
         app.jugar();
         auto *imagen = control<Imagen>(app.empieza(), "Image1");

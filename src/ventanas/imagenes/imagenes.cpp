@@ -39,10 +39,13 @@ QList<Fuente> fuentesDe(const QString &ruta)
         return {{ruta, cualquierDensidad}};
     QList<Fuente> fuentes{{ruta, 1}};
     const QFileInfo base(ruta);
+    // Told by content, never by date: a picture copied with its old date, or
+    // unzipped, is as much the player's as one saved today.
+    const bool propia = esDeLaConstruccion(ruta);
     for (int veces : {2, 3}) {
         const QString nombre = QStringLiteral("%1@%2x.%3").arg(base.completeBaseName()).arg(veces).arg(base.suffix());
         const QString densa = ficheros::buscar(base.absolutePath(), nombre);
-        if (!densa.isEmpty() && QFileInfo(densa).lastModified() >= base.lastModified())
+        if (!densa.isEmpty() && (propia || !esDeLaConstruccion(densa)))
             fuentes.append({densa, veces});
     }
     if (const QString dibujo = dibujoDeEscena(ruta); !dibujo.isEmpty())

@@ -27,8 +27,10 @@ void agrandarCache();
 QString rutaDibujo(const QString &nombre);
 
 // Every picture of the file `ruta`: itself, the denser ones beside it (any
-// letter case) unless older than it (the player replaced it), and its drawing
-// while the file is the build's own. A drawing alone for a drawing.
+// letter case), and its drawing while the file is the build's own. A denser
+// picture of the build's counts only while the file is the build's own too, by
+// its content: one the player replaced is shown, whatever its date. A drawing
+// alone for a drawing.
 QList<Fuente> fuentesDe(const QString &ruta);
 
 // The order to try them in where the screen needs `densidad` of its pixels

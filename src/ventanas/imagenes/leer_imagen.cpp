@@ -2,11 +2,13 @@
 #include "leer_imagen.h"
 
 #include "ficheros.h"
+#include "motivos.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 
+#include <cerrno>
 #include <memory>
 
 namespace zw::imagenes {
@@ -72,30 +74,22 @@ QString mirarJpeg(QByteArrayView d)
     return cortado;
 }
 
-QString motivoDeApertura(const ficheros::Resultado &r)
-{
-    switch (r.motivo) {
-    case ficheros::Motivo::NoHayFichero: return QStringLiteral("no existe");
-    case ficheros::Motivo::NoEsFichero: return QStringLiteral("no es un fichero");
-    default: return QStringLiteral("no se ha podido abrir (%1)").arg(r.sistema);
-    }
-}
-
 // The whole file, read once, when it is a regular file no larger than any picture of ours.
 QByteArray abrir(const QString &ruta, QString &porque)
 {
     QFile fichero;
     if (const ficheros::Resultado abierto = ficheros::abrirFicheroNormal(ruta, fichero); !abierto) {
-        porque = motivoDeApertura(abierto);
+        porque = motivos::explicar(abierto, motivos::Fichero::Dibujo);
         return {};
     }
     if (fichero.size() > bytesMaximos) {
-        porque = QStringLiteral("pasa de %1 MB").arg(bytesMaximos / (1024 * 1024));
+        porque = motivos::pasaDe(bytesMaximos);
         return {};
     }
+    errno = 0;
     const QByteArray datos = fichero.readAll();
     if (fichero.error() != QFileDevice::NoError) {
-        porque = QStringLiteral("no se ha podido leer (%1)").arg(fichero.errorString());
+        porque = motivos::explicar(ficheros::fallaLectura(errno), motivos::Fichero::Dibujo);
         return {};
     }
     return datos;
