@@ -34,8 +34,15 @@ const Orden ordenesSueltas[] = {
 const char *const irA[] = {"ir",     "ve",   "vete", "vamos", "vuelve", "volver",
                            "entra",  "entrar", "sal", "salir"};
 
-const char *const rellenos[] = {"el", "la", "los", "las", "lo", "un", "una", "unos", "unas", "a",
-                                "al", "de", "del", "con", "en", "hacia", "para", "por"};
+// clang-format off
+constexpr QLatin1String rellenos[] = {
+    QLatin1String("el"), QLatin1String("la"),  QLatin1String("los"), QLatin1String("las"),   QLatin1String("lo"),
+    QLatin1String("un"), QLatin1String("una"), QLatin1String("unos"), QLatin1String("unas"), QLatin1String("a"),
+    QLatin1String("al"), QLatin1String("de"),  QLatin1String("del"), QLatin1String("con"),   QLatin1String("en"),
+    QLatin1String("hacia"), QLatin1String("para"), QLatin1String("por"),
+};
+// clang-format on
+constexpr qsizetype rellenoMasLargo = 5;
 
 template<typename Lista>
 bool esUna(const QString &palabra, const Lista &lista)
@@ -59,6 +66,14 @@ Verbo verboDe(const FormaEscrita *forma)
         if (forma >= v.formas.data() && forma < v.formas.data() + v.formas.size())
             return v.verbo;
     return Verbo::Mirar;
+}
+
+bool soloRelleno(const QStringList &dichas)
+{
+    return std::all_of(dichas.begin(), dichas.end(), [](const QString &d) {
+        ++pasos;
+        return esRelleno(d);
+    });
 }
 
 QStringList sinRelleno(const QStringList &dichas)
@@ -130,7 +145,10 @@ std::vector<Hueco> dosCosas(const QStringList &resto, const FormaEscrita &forma,
             if (cortes.isEmpty() || cortes.back() != llenas.size())
                 cortes << llenas.size();
         }
-        if (!esRelleno(d))
+        // Past twice the longest name no cut names two things; only the first cut is still looked for.
+        if (llenas.size() > 2 * largo && primerCorte >= 0)
+            break;
+        if (!esRelleno(d) && llenas.size() <= 2 * largo)
             llenas << d;
     }
     const auto probar = [&](qsizetype k) -> std::optional<std::vector<Hueco>> {
@@ -148,7 +166,7 @@ std::vector<Hueco> dosCosas(const QStringList &resto, const FormaEscrita &forma,
             if (const auto dos = probar(k))
                 return *dos;
         std::vector<Hueco> huecos{hueco(resto.mid(0, primerCorte), vista)};
-        if (!sinRelleno(resto.mid(primerCorte + 1)).isEmpty())
+        if (!soloRelleno(resto.mid(primerCorte + 1)))
             huecos.push_back(hueco(resto.mid(primerCorte + 1), vista));
         return huecos;
     }
@@ -242,8 +260,12 @@ QStringList ordenes(const QString &linea)
     const auto acabarPalabra = [&](qsizetype hasta) {
         if (palabra < 0)
             return;
-        // Only short words are compared: none of these has more than seven letters.
-        const QStringList dicha = hasta - palabra <= 8 ? palabras(linea.mid(palabra, hasta - palabra)) : QStringList();
+        // Only a word that may be "y", or one after it, is compared; none has more than seven letters.
+        const qsizetype largo = hasta - palabra;
+        const QChar primera = linea.at(palabra);
+        const bool talVezY = primera.toLower() == QLatin1Char('y') || primera.unicode() >= 0x80;
+        const QStringList dicha = largo <= 8 && (antesY >= 0 || talVezY) ? palabras(linea.mid(palabra, largo))
+                                                                          : QStringList();
         if (antesY >= 0 && (dicha == QStringList{QStringLiteral("luego")} ||
                             dicha == QStringList{QStringLiteral("despues")}))
             cortar(antesY, hasta);
@@ -296,16 +318,32 @@ QStringList palabras(const QString &texto)
 
 bool esRelleno(const QString &palabra)
 {
-    return esUna(palabra, rellenos);
+    return palabra.size() <= rellenoMasLargo &&
+           std::any_of(std::begin(rellenos), std::end(rellenos), [&palabra](QLatin1String r) { return palabra == r; });
 }
 
 std::vector<int> mejores(const QStringList &dichas, const QStringList &nombres)
 {
-    const QStringList buscadas = sinRelleno(dichas);
+    std::vector<QStringList> suyas;
+    qsizetype largo = 0;
+    for (const QString &n : nombres) {
+        suyas.push_back(sinRelleno(palabras(n)));
+        largo = std::max(largo, suyas.back().size());
+    }
+    // More words than the longest name has name nothing: no need to read on.
+    QStringList buscadas;
+    for (const QString &d : dichas) {
+        ++pasos;
+        if (esRelleno(d))
+            continue;
+        if (buscadas.size() == largo)
+            return {};
+        buscadas << d;
+    }
     std::vector<int> elegidos;
     int mejor = 0;
     for (int i = 0; i < nombres.size(); ++i) {
-        const int e = encaje(buscadas, sinRelleno(palabras(nombres.at(i))));
+        const int e = encaje(buscadas, suyas[std::size_t(i)]);
         if (e > mejor) {
             mejor = e;
             elegidos.clear();
@@ -350,7 +388,7 @@ Frase entender(const QString &linea, const std::vector<Cosa> &vista)
             }
         }
     }
-    if (esUna(primera, irA) && !sinRelleno(resto).isEmpty()) {
+    if (esUna(primera, irA) && !soloRelleno(resto)) {
         f.que = Que::Ir;
         f.huecos = {hueco(resto, vista)};
         return f;
@@ -358,7 +396,7 @@ Frase entender(const QString &linea, const std::vector<Cosa> &vista)
     if (const FormaEscrita *forma = formaDe(primera)) {
         f.que = Que::Accion;
         f.verbo = verboDe(forma);
-        if (sinRelleno(resto).isEmpty()) {
+        if (soloRelleno(resto)) {
             if (f.verbo == Verbo::Mirar)
                 f.que = Que::Mirar;
             return f;
