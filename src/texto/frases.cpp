@@ -110,6 +110,7 @@ int encaje(const QStringList &dichas, const QStringList &suyas)
 
 Hueco hueco(const QStringList &dichas, const std::vector<Cosa> &vista)
 {
+    pasos += dichas.size();  // the words copied out of the line for it
     return {dichas, buscar(dichas, vista)};
 }
 
