@@ -134,8 +134,8 @@ void AventuraTexto::ayuda()
 {
     escribir(QStringLiteral("Un verbo y una o dos cosas: «mira el ladrillo», «coge el ladrillo», «usa el mechero con "
                             "el ladrillo», «habla con el vividor», «miente al vagabundo»."));
-    escribir(QStringLiteral("También valen «da el agua al bicho», «examina» o «x», «lee», «recoge», «toma», «charla "
-                            "con»; y la primera palabra de cada verbo: %1.").arg(infinitivos()));
+    escribir(QStringLiteral("Verbos: %1. Valen también «da el agua al bicho», «examina» o «x», «lee», «recoge», "
+                            "«toma», «pilla» y «charla con».").arg(infinitivos()));
     escribir(QStringLiteral("Para ir a un sitio, su nombre o «ir a» y su nombre: «ir al callejón», «entra en el bar», "
                             "«sal por la salida»."));
     escribir(QStringLiteral("Varias órdenes en una línea, separadas por puntos: «coge el ladrillo. ve a la ciudad». "
