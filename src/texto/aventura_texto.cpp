@@ -351,7 +351,7 @@ void AventuraTexto::atenderCharla(const QString &linea)
     const QStringList dichas = palabras(linea);
     if (dichas.isEmpty() && linea.trimmed() != QLatin1String("?"))
         return listarPreguntas();
-    if (dichas == QStringList{QStringLiteral("salir")}) {
+    if (entender(linea, {}).que == Que::Salir) {
         terminada_ = true;
         return;
     }

@@ -136,6 +136,7 @@ void TestTexto::formasDePalabras_data()
     QTest::newRow("g")                      << 1 << m << L{"mira el ladrillo", "g"}     << L{"Mirar ladrillo"};
     QTest::newRow("g sin nada antes")       << 1 << m << L{"g"}                         << L{"No hay nada que repetir."};
     QTest::newRow("q")                      << 1 << m << L{"q"}                         << L{};
+    QTest::newRow("q en una conversación")  << 2 << m << L{"habla con el bicho", "q"}   << L{};
     QTest::newRow("sin acentos")            << 5 << m << L{"ir al taram-bar ramonin"}   << L{"Usar Taram-BAR Ramonín"};
     QTest::newRow("entra en")               << 5 << m << L{"entra en el bar"}           << L{"Usar Taram-BAR Ramonín"};
     QTest::newRow("vuelve a")               << 1 << m << L{"vuelve a la ciudad"}        << L{"Usar Ciudad"};
