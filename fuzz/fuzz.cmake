@@ -19,5 +19,5 @@ execute_process(COMMAND ${FUZZER} -max_total_time=60 -rss_limit_mb=256 -timeout=
     RESULT_VARIABLE resultado)
 if(NOT resultado EQUAL 0)
     message(FATAL_ERROR "The fuzzer found a failing input (${resultado}); "
-        "it is in ${TRABAJO}/artefactos/ and belongs in fuzz/regresiones/.")
+        "it is in ${TRABAJO}/artefactos/ and belongs in ${REGRESIONES}.")
 endif()

@@ -2,7 +2,8 @@
 # Sets up, builds and runs every test: once as released (the window suites a
 # second time on a real X server under a window manager, and the Debian
 # package built, checked and played), once under AddressSanitizer and
-# UndefinedBehaviorSanitizer (with the saved-game fuzzer).
+# UndefinedBehaviorSanitizer (with the saved-game and typed-lines fuzzers, a
+# minute each).
 set -euo pipefail
 raiz="$(cd "$(dirname "$0")/.." && pwd)"
 cd "$raiz"

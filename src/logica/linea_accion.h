@@ -2,10 +2,36 @@
 #pragma once
 
 #include <QString>
+#include <span>
 
 namespace zw {
 
 enum class Verbo { Hablar, Mentir, Coger, Usar, Mirar };
+
+// A word a player may type for a verb, in lower case without accents, and the
+// word that may stand before its second thing ("da el agua al bicho").
+struct FormaEscrita {
+    const char *palabra;
+    const char *antesDeLaSegunda = "con";
+};
+
+// One verb everywhere it shows: its label on the adventure screen, how its
+// click starts the action line, and the words typed for it in a terminal.
+struct DatosVerbo {
+    Verbo verbo;
+    const char *etiqueta;               // also the label's object name
+    const char *prefijo;                // "Hablar con "
+    std::span<const FormaEscrita> formas;  // the infinitive first
+};
+
+// The five verbs in the order they stand on screen, which gives their number
+// keys, 1 to 5. A new verb is a row here.
+std::span<const DatosVerbo> verbos();
+const DatosVerbo &datosVerbo(Verbo v);
+
+// Its number key, 1 to 5 (`v` a row of verbos()); the label's hint, "Hablar (tecla 1)".
+int teclaVerbo(const DatosVerbo &v);
+QString pistaVerbo(const DatosVerbo &v);
 
 // "Hablar con ", "Usar "...: how a verb click starts the action line.
 QString prefijoVerbo(Verbo v);

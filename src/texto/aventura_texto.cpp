@@ -29,6 +29,16 @@ QString lista(const QStringList &nombres)
     return nombres.join(QStringLiteral(", ")) + QLatin1Char('.');
 }
 
+// "hablar, mentir, coger, usar o mirar"
+QString infinitivos()
+{
+    QStringList todos;
+    for (const DatosVerbo &v : verbos())
+        todos << QString::fromLatin1(v.formas.front().palabra);
+    const QString ultimo = todos.takeLast();
+    return todos.join(QStringLiteral(", ")) + QStringLiteral(" o ") + ultimo;
+}
+
 } // namespace
 
 AventuraTexto::AventuraTexto(Juego &juego, Consola &consola, const carpetas::Carpetas &carpetas)
@@ -124,7 +134,12 @@ void AventuraTexto::ayuda()
 {
     escribir(QStringLiteral("Un verbo y una o dos cosas: «mira el ladrillo», «coge el ladrillo», «usa el mechero con "
                             "el ladrillo», «habla con el vividor», «miente al vagabundo»."));
-    escribir(QStringLiteral("Para ir a un sitio, su nombre o «ir a» y su nombre: «ir al callejón»."));
+    escribir(QStringLiteral("Verbos: %1. Valen también «da el agua al bicho», «examina» o «x», «lee», «recoge», "
+                            "«toma», «pilla» y «charla con».").arg(infinitivos()));
+    escribir(QStringLiteral("Para ir a un sitio, su nombre o «ir a» y su nombre: «ir al callejón», «entra en el bar», "
+                            "«sal por la salida»."));
+    escribir(QStringLiteral("Varias órdenes en una línea, separadas por puntos: «coge el ladrillo. ve a la ciudad». "
+                            "l: mirar otra vez. g: repetir la última orden. q: salir."));
     escribir(QStringLiteral("Basta con el principio de un nombre; mayúsculas, acentos, artículos y preposiciones "
                             "dan igual."));
     escribir(QStringLiteral("mirar: la escena otra vez. inventario (o i): lo que llevas. guardar y cargar: la "
@@ -135,11 +150,33 @@ void AventuraTexto::ayuda()
 
 void AventuraTexto::atender(const QString &linea)
 {
+    if (linea.size() > largoMaximo)
+        return escribir(QStringLiteral("Esa línea es demasiado larga: escribe una orden más corta."));
+    for (const QString &orden : ordenes(linea)) {
+        atenderOrden(orden);
+        // The game over, or a question asked back: the rest of the line is not for it.
+        if (terminada_ || pendiente_)
+            return;
+    }
+}
+
+void AventuraTexto::atenderOrden(QString orden)
+{
+    if (palabras(orden) == QStringList{QStringLiteral("g")}) {
+        if (ultima_.isEmpty())
+            return escribir(QStringLiteral("No hay nada que repetir."));
+        orden = ultima_;
+    } else if (!orden.trimmed().isEmpty()) {
+        ultima_ = orden;
+    }
+    const QString &linea = orden;
     if (charla_)
         return atenderCharla(linea);
     const Frase frase = entender(linea, enVista(juego_));
     // A name alone may answer "which one?".
-    if (pendiente_ && (frase.que == Que::Nombre || frase.que == Que::NoEntiendo) && aclarar(palabras(linea)))
+    if (pendiente_ &&
+        (frase.que == Que::Nombre || frase.que == Que::NoEntiendo || frase.que == Que::Desconocido) &&
+        aclarar(palabras(linea)))
         return;
     pendiente_.reset();
     switch (frase.que) {
@@ -159,9 +196,12 @@ void AventuraTexto::atender(const QString &linea)
         terminada_ = true;
         return;
     case Que::NoEntiendo:
+    case Que::Desconocido:
         // A line waiting for a thing was given one that is not here.
         if (juego_.esperaCosa())
             return escribir(QStringLiteral("No veo «%1» por aquí.").arg(linea.trimmed()));
+        if (frase.que == Que::Desconocido)
+            return escribir(QStringLiteral("No conozco el verbo «%1».").arg(frase.desconocida));
         return escribir(QStringLiteral("No te entiendo. «ayuda» lista las órdenes."));
     case Que::Accion:
     case Que::Ir:
@@ -217,6 +257,16 @@ void AventuraTexto::hacer(Frase frase)
 
     switch (frase.que) {
     case Que::Accion:
+        // A place picked first ends the line, as a click on it does; with a
+        // thing after it, the line only makes sense the other way round.
+        if (cosas.size() == 2 && cosas.front().esLugar()) {
+            if (!cosas.back().esLugar())
+                std::swap(cosas.front(), cosas.back());
+            else
+                escribir(QStringLiteral("Un sitio acaba la acción: %1 se queda fuera.").arg(cosas.back().nombre));
+        }
+        if (cosas.size() == 2 && cosas.front().esLugar())
+            cosas.pop_back();
         return actuar(frase.verbo, cosas);
     case Que::Ir:
         // Going is using the place, as a click on it with "Usar" is.
@@ -229,8 +279,8 @@ void AventuraTexto::hacer(Frase frase)
             return actuar(std::nullopt, cosas);
         if (cosas.front().esLugar())
             return actuar(Verbo::Usar, cosas);
-        return escribir(QStringLiteral("¿Qué hago con %1? Empieza por un verbo: mirar, coger, usar, hablar o mentir.")
-                            .arg(cosas.front().nombre));
+        return escribir(QStringLiteral("¿Qué hago con %1? Empieza por un verbo: %2.")
+                            .arg(cosas.front().nombre, infinitivos()));
     default:
         return;
     }
@@ -300,7 +350,7 @@ void AventuraTexto::atenderCharla(const QString &linea)
     const QStringList dichas = palabras(linea);
     if (dichas.isEmpty() && linea.trimmed() != QLatin1String("?"))
         return listarPreguntas();
-    if (dichas == QStringList{QStringLiteral("salir")}) {
+    if (entender(linea, {}).que == Que::Salir) {
         terminada_ = true;
         return;
     }

@@ -36,7 +36,7 @@ public:
     // or the end of the input. The program's exit code.
     int jugar();
 
-    // One typed line.
+    // One typed line: each of its orders in turn.
     void atender(const QString &linea);
     bool terminada() const { return terminada_; }
 
@@ -54,6 +54,7 @@ private:
     void ayuda();
     void guardar();
     void cargar();
+    void atenderOrden(QString orden);
     void hacer(Frase frase);
     bool sinDudas(const Frase &frase);
     bool aclarar(const QStringList &dichas);
@@ -80,6 +81,7 @@ private:
     QSet<QString> cartasVistas_;      // conversations whose cards were told
     std::optional<Frase> pendiente_;  // a line waiting for "which one?"
     std::size_t dudoso_ = 0;          // ... in this thing of it
+    QString ultima_;                  // the last order, for "g"
 };
 
 } // namespace zw::texto

@@ -3,6 +3,8 @@
 
 #include "frases.h"
 
+#include <algorithm>
+
 namespace zw::texto {
 
 namespace {
@@ -12,7 +14,15 @@ QString clave(const QString &texto)
     return palabras(texto).join(QLatin1Char(' '));
 }
 
+// Whole characters, as the line editor counts them: a letter beyond the Basic
+// Multilingual Plane is two UTF-16 units and one character.
+qsizetype caracteres(const QString &texto)
+{
+    return texto.size() - std::count_if(texto.begin(), texto.end(), [](QChar c) { return c.isLowSurrogate(); });
+}
+
 // What all of them begin with, letter case aside; in the first one's own case.
+// Whole characters only: a pair of UTF-16 units is never cut.
 QString comun(const QStringList &nombres)
 {
     QString prefijo = nombres.first();
@@ -20,6 +30,8 @@ QString comun(const QStringList &nombres)
         qsizetype i = 0;
         while (i < prefijo.size() && i < n.size() && prefijo.at(i).toCaseFolded() == n.at(i).toCaseFolded())
             ++i;
+        if (i > 0 && i < prefijo.size() && prefijo.at(i).isLowSurrogate())
+            --i;
         prefijo.truncate(i);
     }
     return prefijo;
@@ -31,11 +43,12 @@ Completado elegir(const QString &trozo, const QStringList &hallados)
     for (const QString &h : hallados)
         if (!distintos.contains(h, Qt::CaseInsensitive))
             distintos << h;
+    const qsizetype escritos = caracteres(trozo);
     if (distintos.size() == 1)
-        return {trozo.size(), distintos.first() + QLatin1Char(' '), {}};
+        return {escritos, distintos.first() + QLatin1Char(' '), {}};
     const QString prefijo = comun(distintos);
-    if (prefijo.size() > trozo.size())
-        return {trozo.size(), prefijo, distintos};
+    if (caracteres(prefijo) > escritos)
+        return {escritos, prefijo, distintos};
     return {0, {}, distintos};
 }
 

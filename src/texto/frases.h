@@ -26,9 +26,24 @@ struct Cosa {
 // What is in sight: the scene's hotspots in reading order, then the inventory.
 std::vector<Cosa> enVista(const Juego &juego);
 
+// The longest line read, in UTF-16 units: far more than any order needs, and
+// short enough that a pasted file is refused at once.
+constexpr qsizetype largoMaximo = 4000;
+
+// A typed line cut into its orders, at full stops and at "y luego" and "y
+// después"; blank ones left out. A line with no order at all stays whole.
+QStringList ordenes(const QString &linea);
+
 // The words of a text as they are compared: lower case, accents and ñ's tilde
-// dropped, cut at blanks and hyphens, other signs left out.
+// dropped, cut at blanks and hyphens, other signs left out. Only letters are
+// taken apart, one at a time, so the cost is the text's length, whatever
+// marks pile up.
 QStringList palabras(const QString &texto);
+
+// The steps this thread has taken reading lines so far: one per character
+// looked at and per word compared or cut, so it grows with the line's length
+// and not faster.
+qint64 pasosDeLectura();
 
 // The words a person may leave out: articles and prepositions.
 bool esRelleno(const QString &palabra);
@@ -58,13 +73,15 @@ enum class Que {
     Guardar,
     Cargar,
     Salir,
-    NoEntiendo,  // the first word is neither a verb, an order nor a thing in sight
+    NoEntiendo,  // a thing in sight named first, then words that make no order
+    Desconocido, // the first word is neither a verb, an order nor a thing in sight
 };
 
 struct Frase {
     Que que = Que::Nada;
     Verbo verbo = Verbo::Mirar;
     std::vector<Hueco> huecos;
+    QString desconocida;  // Desconocido: the first word as typed
 };
 
 // A typed line, against the things in sight.
@@ -74,7 +91,7 @@ Frase entender(const QString &linea, const std::vector<Cosa> &vista);
 // both carried and in the picture is the same word in the action line.
 std::vector<Cosa> buscar(const QStringList &dichas, const std::vector<Cosa> &cosas);
 
-// Words offered by Tab at the start of a line: the verbs and the orders.
+// Words offered by Tab at the start of a line: the verbs' infinitives and the orders.
 QStringList primerasPalabras();
 
 } // namespace zw::texto

@@ -33,20 +33,19 @@ void pintar(QWidget *w, ColorSistema fondo, std::optional<ColorSistema> letra = 
     w->setAutoFillBackground(true);
 }
 
-// The verb labels in the order they stand on screen, which is the order of
-// their number keys and of Tab, with their design colours.
-struct VerboEnPantalla {
-    Etiqueta *Ui::Empieza::*etiqueta;
+// The design's colours of a verb label; its text, hints and order on screen
+// come with the verb itself (verbos()).
+struct ColoresVerbo {
     Verbo verbo;
     ColorSistema fondo, letra;
 };
 // clang-format off
-const VerboEnPantalla verbos[] = {
-    {&Ui::Empieza::Hablar, Verbo::Hablar, ColorSistema::TextoBoton, ColorSistema::TextoResaltado},
-    {&Ui::Empieza::Mentir, Verbo::Mentir, ColorSistema::TextoBoton, ColorSistema::Relieve},
-    {&Ui::Empieza::Coger,  Verbo::Coger,  ColorSistema::TextoBoton, ColorSistema::Relieve},
-    {&Ui::Empieza::Usar,   Verbo::Usar,   ColorSistema::TextoBoton, ColorSistema::Relieve},
-    {&Ui::Empieza::Mirar,  Verbo::Mirar,  ColorSistema::TextoAyuda, ColorSistema::Relieve},
+const ColoresVerbo coloresVerbos[] = {
+    {Verbo::Hablar, ColorSistema::TextoBoton, ColorSistema::TextoResaltado},
+    {Verbo::Mentir, ColorSistema::TextoBoton, ColorSistema::Relieve},
+    {Verbo::Coger,  ColorSistema::TextoBoton, ColorSistema::Relieve},
+    {Verbo::Usar,   ColorSistema::TextoBoton, ColorSistema::Relieve},
+    {Verbo::Mirar,  ColorSistema::TextoAyuda, ColorSistema::Relieve},
 };
 // clang-format on
 
@@ -67,8 +66,8 @@ Empieza::Empieza(Juego &juego, const QString &carpetaGraficos, QWidget *parent)
         pintar(l, ColorSistema::TextoBoton, ColorSistema::TextoResaltado);
     for (QWidget *w : std::initializer_list<QWidget *>{ui->acciones, ui->resultado, ui->muestra})
         pintar(w, ColorSistema::TextoTituloInactivo);
-    for (const VerboEnPantalla &v : verbos)
-        pintar((*ui).*v.etiqueta, v.fondo, v.letra);
+    for (const ColoresVerbo &c : coloresVerbos)
+        pintar(etiquetaDe(c.verbo), c.fondo, c.letra);
 
     conectarVerbos();
     conectarJuego();
@@ -88,18 +87,28 @@ Empieza::Empieza(Juego &juego, const QString &carpetaGraficos, QWidget *parent)
     prepararLector();
 }
 
+Etiqueta *Empieza::etiquetaDe(Verbo verbo) const
+{
+    return findChild<Etiqueta *>(QString::fromUtf8(datosVerbo(verbo).etiqueta), Qt::FindDirectChildrenOnly);
+}
+
 QList<Etiqueta *> Empieza::etiquetasDeVerbos() const
 {
     QList<Etiqueta *> etiquetas;
-    for (const VerboEnPantalla &v : verbos)
-        etiquetas << (*ui).*v.etiqueta;
+    for (const DatosVerbo &v : verbos())
+        etiquetas << etiquetaDe(v.verbo);
     return etiquetas;
 }
 
 void Empieza::conectarVerbos()
 {
-    for (const VerboEnPantalla &v : verbos) {
-        Etiqueta *etiqueta = (*ui).*v.etiqueta;
+    for (const DatosVerbo &v : verbos()) {
+        Etiqueta *etiqueta = etiquetaDe(v.verbo);
+        const QString nombre = QString::fromUtf8(v.etiqueta);
+        etiqueta->setText(nombre);
+        etiqueta->setToolTip(pistaVerbo(v));
+        etiqueta->setAccessibleName(QStringLiteral("Verbo ") + nombre);
+        etiqueta->setAccessibleDescription(QStringLiteral("Tecla %1").arg(teclaVerbo(v)));
         const Verbo verbo = v.verbo;
         connect(etiqueta, &Etiqueta::clicked, this, [this, verbo] { juego_.pulsarVerbo(verbo); });
         connect(etiqueta, &Etiqueta::ratonEncima, this, [this, etiqueta] { resaltar(etiqueta, true); });
@@ -144,8 +153,8 @@ void Empieza::mouseMoveEvent(QMouseEvent *e)
     // Only the bare background puts the verbs back; moving across any other
     // control keeps the highlight.
     if (childAt(e->position().toPoint()) == nullptr)
-        for (const VerboEnPantalla &v : verbos)
-            resaltar((*ui).*v.etiqueta, false);
+        for (Etiqueta *verbo : etiquetasDeVerbos())
+            resaltar(verbo, false);
     QWidget::mouseMoveEvent(e);
 }
 

@@ -17,6 +17,7 @@ namespace zw {
 
 class Etiqueta;
 class Juego;
+enum class Verbo;
 
 // The adventure screen: shows the game and passes the player's clicks to it.
 class Empieza : public QWidget
@@ -50,6 +51,7 @@ private:
     void prepararLector();
 
     // The verbs' labels, in the order they stand on screen.
+    Etiqueta *etiquetaDe(Verbo verbo) const;
     QList<Etiqueta *> etiquetasDeVerbos() const;
     void conectarVerbos();
     void conectarJuego();

@@ -2,10 +2,12 @@
 // and the saved game shared with the windows.
 #include "aplicacion.h"
 #include "aventura_texto.h"
+#include "completar.h"
 #include "charlas.h"
 #include "consola.h"
 #include "escenas.h"
 #include "final.h"
+#include "frases.h"
 #include "imagen.h"
 #include "juego.h"
 #include "presentacion.h"
@@ -76,7 +78,8 @@ QStringList escena(const Juego &juego)
 }
 
 // One line of the script: what is typed and the line it must be answered
-// under, an action line or a conversation's question.
+// under, an action line or a conversation's question. A line of several
+// orders goes on in the next steps, typed as null.
 struct Paso {
     const char *escrito;
     const char *eco = nullptr;
@@ -92,6 +95,10 @@ class TestTexto : public QObject
 private slots:
     void formasDePalabras_data();
     void formasDePalabras();
+    void lecturaLineal_data();
+    void lecturaLineal();
+    void completarCaracteresEnteros_data();
+    void completarCaracteresEnteros();
     void partidaEnteraDesdeUnGuion();
     void partidaCompartidaConLasVentanas();
 };
@@ -100,33 +107,67 @@ void TestTexto::formasDePalabras_data()
 {
     QTest::addColumn<int>("escena");
     QTest::addColumn<QStringList>("objetos");
-    QTest::addColumn<QStringList>("escrito");  // the lines typed; the last one's first answer is checked
-    QTest::addColumn<QString>("primera");
+    QTest::addColumn<QStringList>("escrito");  // the lines typed
+    QTest::addColumn<QStringList>("dicho");    // the last one's first answer, then lines in order after it; none: the game is over
 
     const QStringList m{"Mechero"};
+    const QStringList ap{"Agua", "Papel"};
+    const QString escena1 = nombreEscena(1);
+    const QString larga = QStringLiteral("mira ladrillo").leftJustified(texto::largoMaximo);
+    using L = QStringList;
     // clang-format off
-    QTest::newRow("mayúsculas y artículo")  << 1 << m << QStringList{"COGE EL LADRILLO"}          << "Coger ladrillo";
-    QTest::newRow("dos cosas")              << 1 << m << QStringList{"usar mechero con ladrillo"} << "Usar Mechero con ladrillo";
-    QTest::newRow("sin preposición")        << 1 << m << QStringList{"usa el mechero el ladrillo"} << "Usar Mechero con ladrillo";
-    QTest::newRow("hablar con")             << 5 << m << QStringList{"habla con el vividor"}      << "Hablar con Vividor";
-    QTest::newRow("mentir a")               << 7 << m << QStringList{"miente al vagabundo"}       << "Mentir a Vagabundo";
-    QTest::newRow("sin acentos")            << 5 << m << QStringList{"ir al taram-bar ramonin"}   << "Usar Taram-BAR Ramonín";
-    QTest::newRow("principio de un nombre") << 3 << QStringList{"Mechero", "Polvo de ladrillo", "Chicle Masticado"}
-                                            << QStringList{"usa polvo con chicle"}                << "Usar Polvo de ladrillo con Chicle Masticado";
-    QTest::newRow("principio de una palabra") << 1 << m << QStringList{"ve al callej"}             << "Usar Callejón";
-    QTest::newRow("nombre entero primero")  << 6 << QStringList{"Tarjeta", "Tarjeta del director"}
-                                            << QStringList{"mira la tarjeta"}                     << "Mirar Tarjeta";
-    QTest::newRow("ambiguo")                << 3 << QStringList{"Mechero", "Chicle de ladrillo"}
-                                            << QStringList{"mira el chicle"}                      << "¿Cuál: Chicle Masticado o Chicle de ladrillo?";
-    QTest::newRow("ambiguo aclarado")       << 3 << QStringList{"Mechero", "Chicle de ladrillo"}
-                                            << QStringList{"mira el chicle", "el de ladrillo"}    << "Mirar Chicle de ladrillo";
-    QTest::newRow("nada con ese nombre")    << 1 << m << QStringList{"coge la escoba"}            << "No veo «escoba» por aquí.";
-    QTest::newRow("lugar por su nombre")    << 1 << m << QStringList{"callejon"}                  << "Usar Callejón";
-    QTest::newRow("ir a un lugar")          << 4 << m << QStringList{"ve a la puerta"}            << "Usar Puerta a la Tierra";
-    QTest::newRow("ir a lo que no es lugar") << 1 << m << QStringList{"ir al ladrillo"}           << "ladrillo no es un sitio al que ir.";
-    QTest::newRow("usar a medias")          << 1 << m << QStringList{"usa el mechero"}            << "Usar Mechero con ...";
-    QTest::newRow("usar en dos líneas")     << 1 << m << QStringList{"usa el mechero", "ladrillo"} << "Usar Mechero con ladrillo";
-    QTest::newRow("un lugar cierra la línea") << 1 << m << QStringList{"usa la puerta con el mechero"} << "Usar puerta";
+    QTest::newRow("mayúsculas y artículo")  << 1 << m << L{"COGE EL LADRILLO"}          << L{"Coger ladrillo"};
+    QTest::newRow("dos cosas")              << 1 << m << L{"usar mechero con ladrillo"} << L{"Usar Mechero con ladrillo"};
+    QTest::newRow("sin preposición")        << 1 << m << L{"usa el mechero el ladrillo"} << L{"Usar Mechero con ladrillo"};
+    QTest::newRow("hablar con")             << 5 << m << L{"habla con el vividor"}      << L{"Hablar con Vividor"};
+    QTest::newRow("charla con")             << 5 << m << L{"charla con el vividor"}     << L{"Hablar con Vividor"};
+    QTest::newRow("mentir a")               << 7 << m << L{"miente al vagabundo"}       << L{"Mentir a Vagabundo"};
+    QTest::newRow("da a")                   << 2 << ap << L{"da el agua al bicho"}      << L{"Usar Agua con Bicho"};
+    QTest::newRow("dale")                   << 2 << ap << L{"dale el papel al bicho"}   << L{"Usar Papel con Bicho"};
+    QTest::newRow("dar, «a» en el nombre")  << 4 << ap << L{"dar el agua a la puerta a la tierra"} << L{"Usar Agua con Puerta a la Tierra"};
+    QTest::newRow("examina")                << 1 << m << L{"examina el ladrillo"}       << L{"Mirar ladrillo"};
+    QTest::newRow("x")                      << 1 << m << L{"x ladrillo"}                << L{"Mirar ladrillo"};
+    QTest::newRow("ver")                    << 1 << m << L{"ver ladrillo"}              << L{"Mirar ladrillo"};
+    QTest::newRow("lee")                    << 2 << ap << L{"lee el papel"}             << L{"Mirar Papel"};
+    QTest::newRow("recoge")                 << 1 << m << L{"recoge el ladrillo"}        << L{"Coger ladrillo"};
+    QTest::newRow("toma")                   << 1 << m << L{"toma ladrillo"}             << L{"Coger ladrillo"};
+    QTest::newRow("pilla")                  << 1 << m << L{"pilla el ladrillo"}         << L{"Coger ladrillo"};
+    QTest::newRow("l")                      << 1 << m << L{"l"}                         << L{escena1};
+    QTest::newRow("x sola")                 << 1 << m << L{"x"}                         << L{escena1};
+    QTest::newRow("g")                      << 1 << m << L{"mira el ladrillo", "g"}     << L{"Mirar ladrillo"};
+    QTest::newRow("g sin nada antes")       << 1 << m << L{"g"}                         << L{"No hay nada que repetir."};
+    QTest::newRow("q")                      << 1 << m << L{"q"}                         << L{};
+    QTest::newRow("q en una conversación")  << 2 << m << L{"habla con el bicho", "q"}   << L{};
+    QTest::newRow("sin acentos")            << 5 << m << L{"ir al taram-bar ramonin"}   << L{"Usar Taram-BAR Ramonín"};
+    QTest::newRow("entra en")               << 5 << m << L{"entra en el bar"}           << L{"Usar Taram-BAR Ramonín"};
+    QTest::newRow("vuelve a")               << 1 << m << L{"vuelve a la ciudad"}        << L{"Usar Ciudad"};
+    QTest::newRow("sal por")                << 2 << m << L{"sal por la salida"}         << L{"Usar salida"};
+    QTest::newRow("principio de un nombre") << 3 << L{"Mechero", "Polvo de ladrillo", "Chicle Masticado"}
+                                            << L{"usa polvo con chicle"}                << L{"Usar Polvo de ladrillo con Chicle Masticado"};
+    QTest::newRow("principio de una palabra") << 1 << m << L{"ve al callej"}             << L{"Usar Callejón"};
+    QTest::newRow("nombre entero primero")  << 6 << L{"Tarjeta", "Tarjeta del director"}
+                                            << L{"mira la tarjeta"}                     << L{"Mirar Tarjeta"};
+    QTest::newRow("ambiguo")                << 3 << L{"Mechero", "Chicle de ladrillo"}
+                                            << L{"mira el chicle"}                      << L{"¿Cuál: Chicle Masticado o Chicle de ladrillo?"};
+    QTest::newRow("ambiguo aclarado")       << 3 << L{"Mechero", "Chicle de ladrillo"}
+                                            << L{"mira el chicle", "el de ladrillo"}    << L{"Mirar Chicle de ladrillo"};
+    QTest::newRow("nada con ese nombre")    << 1 << m << L{"coge la escoba"}            << L{"No veo «escoba» por aquí."};
+    QTest::newRow("verbo desconocido")      << 2 << m << L{"Baila con el bicho"}        << L{"No conozco el verbo «Baila»."};
+    QTest::newRow("una cosa y sin orden")   << 2 << m << L{"bicho baila"}               << L{"No te entiendo. «ayuda» lista las órdenes."};
+    QTest::newRow("lugar por su nombre")    << 1 << m << L{"callejon"}                  << L{"Usar Callejón"};
+    QTest::newRow("ir a un lugar")          << 4 << m << L{"ve a la puerta"}            << L{"Usar Puerta a la Tierra"};
+    QTest::newRow("ir a lo que no es lugar") << 1 << m << L{"ir al ladrillo"}           << L{"ladrillo no es un sitio al que ir."};
+    QTest::newRow("usar a medias")          << 1 << m << L{"usa el mechero"}            << L{"Usar Mechero con ..."};
+    QTest::newRow("usar en dos líneas")     << 1 << m << L{"usa el mechero", "ladrillo"} << L{"Usar Mechero con ladrillo"};
+    QTest::newRow("un lugar primero, al revés") << 3 << L{"Chicle de ladrillo"} << L{"usa la alcantarilla con el chicle de ladrillo"}
+                                            << L{"Usar Chicle de ladrillo con Alcantarilla"};
+    QTest::newRow("dos lugares")            << 1 << m << L{"usa la puerta con el callejón"}
+                                            << L{"Un sitio acaba la acción: Callejón se queda fuera.", "Usar puerta"};
+    QTest::newRow("órdenes con puntos")     << 1 << m << L{"mira ladrillo. coge ladrillo."} << L{"Mirar ladrillo", "Coger ladrillo"};
+    QTest::newRow("y luego, y después")     << 1 << m << L{"coge el ladrillo y luego mira el mechero y después ve a la ciudad"}
+                                            << L{"Coger ladrillo", "Mirar Mechero", "Usar Ciudad"};
+    QTest::newRow("línea en el límite")     << 1 << m << L{larga}                       << L{"Mirar ladrillo"};
+    QTest::newRow("línea demasiado larga")  << 1 << m << L{larga + QLatin1Char('.')}    << L{"Esa línea es demasiado larga: escribe una orden más corta."};
     // clang-format on
 }
 
@@ -135,7 +176,7 @@ void TestTexto::formasDePalabras()
     QFETCH(int, escena);
     QFETCH(QStringList, objetos);
     QFETCH(QStringList, escrito);
-    QFETCH(QString, primera);
+    QFETCH(QStringList, dicho);
 
     Juego juego;
     juego.iniciar();
@@ -155,13 +196,91 @@ void TestTexto::formasDePalabras()
         salida.seek(0);
         aventura.atender(l);
     }
-    QCOMPARE(QString::fromUtf8(salida.data()).section(QLatin1Char('\n'), 0, 0), primera);
+    const QStringList respuesta = QString::fromUtf8(salida.data()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(aventura.terminada(), dicho.isEmpty());
+    if (dicho.isEmpty()) {
+        QCOMPARE(respuesta, QStringList());
+        return;
+    }
+    QCOMPARE(respuesta.value(0), dicho.first());
+    qsizetype donde = 0;
+    for (const QString &d : dicho) {
+        donde = respuesta.indexOf(d, donde);
+        QVERIFY2(donde >= 0, qPrintable(d));
+    }
 }
 
-// The whole game typed into the program itself, its input and output
-// redirected, with no display at all: the story first, each line echoed as
-// the windows build it and answered by the interpreter, the conversations
-// asked, the ending's texts last.
+// Reading a line costs steps in proportion to its length, whatever it holds:
+// twice the line, twice the steps (the quadratic reading took four times).
+void TestTexto::lecturaLineal_data()
+{
+    QTest::addColumn<QString>("principio");
+    QTest::addColumn<QString>("tramo");  // repeated
+    QTest::addColumn<QString>("final");
+
+    QTest::newRow("usa y palabras cortas")  << "usa " << "ab " << "";
+    QTest::newRow("dos nombres y rellenos") << "usa el mechero" << " de la" << " con ladrillo";
+    QTest::newRow("da y muchas «a»")        << "da el mechero" << " a" << " ladrillo";
+    QTest::newRow("marcas combinadas")      << "a" << "\u0301\u0300" << "";
+    QTest::newRow("letras con acento")      << "mira " << "áñ" << "";
+    QTest::newRow("órdenes sin fin")        << "" << "mira. y luego " << "";
+}
+
+void TestTexto::lecturaLineal()
+{
+    QFETCH(QString, principio);
+    QFETCH(QString, tramo);
+    QFETCH(QString, final);
+
+    Juego juego;
+    juego.iniciar();
+    const std::vector<texto::Cosa> vista = texto::enVista(juego);
+    const auto pasos = [&](int veces) {
+        const QString linea = principio + tramo.repeated(veces) + final;
+        const qint64 antes = texto::pasosDeLectura();
+        for (const QString &orden : texto::ordenes(linea))
+            texto::entender(orden, vista);
+        return texto::pasosDeLectura() - antes;
+    };
+    const qint64 uno = pasos(2000);
+    const qint64 dos = pasos(4000);
+    QVERIFY2(dos <= uno * 9 / 4, qPrintable(QStringLiteral("%1 pasos, luego %2").arg(uno).arg(dos)));
+    QVERIFY(dos >= uno);
+}
+
+// Tab takes back exactly the characters typed, a letter beyond the Basic
+// Multilingual Plane (two UTF-16 units) counted as one, as the line editor counts.
+void TestTexto::completarCaracteresEnteros_data()
+{
+    QTest::addColumn<QString>("antes");
+    QTest::addColumn<QStringList>("nombres");
+    QTest::addColumn<int>("borrar");
+    QTest::addColumn<QString>("poner");
+
+    // clang-format off
+    QTest::newRow("ascii")            << "ir ca"        << QStringList{"Callejón"}     << 2 << "Callejón ";
+    QTest::newRow("fuera del plano")  << "ir 𝐀ca"       << QStringList{"𝐀cacia"}       << 3 << "𝐀cacia ";
+    QTest::newRow("prefijo común")    << "mira 𝐀"       << QStringList{"𝐀𝐁x", "𝐀𝐁y"}  << 1 << "𝐀𝐁";
+    QTest::newRow("nada que poner")   << "ir 𝐀ca"       << QStringList{"Calle", "Callejón"} << 0 << "";
+    // clang-format on
+}
+
+void TestTexto::completarCaracteresEnteros()
+{
+    QFETCH(QString, antes);
+    QFETCH(QStringList, nombres);
+    QFETCH(int, borrar);
+    QFETCH(QString, poner);
+
+    const texto::Completado c = texto::completar(antes, nombres, texto::primerasPalabras());
+    QCOMPARE(c.borrar, borrar);
+    QCOMPARE(c.poner, poner);
+}
+
+// The whole game typed into the program itself as a new player would type it,
+// its input and output redirected, with no display at all: the story first,
+// each order echoed as the windows build it and answered by the interpreter,
+// the conversations asked, the ending's texts last.
 void TestTexto::partidaEnteraDesdeUnGuion()
 {
     const Pregunta *salgo = &charlaBicho()[1];
@@ -170,42 +289,45 @@ void TestTexto::partidaEnteraDesdeUnGuion()
     const Pregunta *largo = &charlaCamarero().back();
     // clang-format off
     const QList<Paso> guion = {
-        {"ir al callejón",                         "Usar Callejón"},
-        {"habla con el vigilante",                 "Hablar con Vigilante"},
-        {"calle",                                  "Usar Calle"},
-        {"coge el ladrillo",                       "Coger ladrillo"},
-        {"ve a la ciudad",                         "Usar Ciudad"},
-        {"coge el chicle",                         "Coger Chicle Masticado"},
+        {"examina el ladrillo",                    "Mirar ladrillo"},
+        {"g",                                      "Mirar ladrillo"},
+        {"entra en el callejón",                   "Usar Callejón"},
+        {"charla con el vigilante",                "Hablar con Vigilante"},
+        {"sal a la calle",                         "Usar Calle"},
+        {"recoge el ladrillo. vuelve a la ciudad", "Coger ladrillo"},
+        {nullptr,                                  "Usar Ciudad"},
+        {"toma el chicle",                         "Coger Chicle Masticado"},
         {"usa polvo con chicle",                   "Usar Polvo de ladrillo con Chicle Masticado"},
-        {"usa el chicle de ladrillo con la alcantarilla", "Usar Chicle de ladrillo con Alcantarilla"},
-        {"calle",                                  "Usar Calle"},
-        {"puerta",                                 "Usar puerta"},
-        {"usa el chicle con el camarero",          "Usar Chicle sabor mierda con Camarero"},
-        {"habla con el bicho",                     "Hablar con Bicho"},
+        {"usa la alcantarilla con el chicle de ladrillo", "Usar Chicle de ladrillo con Alcantarilla"},
+        {"ve a la calle",                          "Usar Calle"},
+        {"entra por la puerta",                    "Usar puerta"},
+        {"dale el chicle al camarero",             "Usar Chicle sabor mierda con Camarero"},
+        {"charla con el bicho",                    "Hablar con Bicho"},
         {"2",                                      nullptr, salgo},
         {"adios",                                  nullptr, adios},
-        {"usa el agua con el bicho",               "Usar Agua con Bicho"},
-        {"usa papel con bicho",                    "Usar Papel con Bicho"},
-        {"habla con el bicho",                     "Hablar con Bicho"},
-        {"salida",                                 "Usar salida"},
-        {"calles",                                 "Usar Calles"},
-        {"habla con el vividor",                   "Hablar con Vividor"},
-        {"taram",                                  "Usar Taram-BAR Ramonín"},
-        {"usa la tarjeta con el bailaor",          "Usar Tarjeta con Bailaor"},
-        {"usa el papel firmado con el deprimido",  "Usar Papel Firmado con Deprimido"},
-        {"habla con el camarero",                  "Hablar con Camarero"},
+        {"da el agua al bicho",                    "Usar Agua con Bicho"},
+        {"x papel",                                "Mirar Papel"},
+        {"dale el papel al bicho",                 "Usar Papel con Bicho"},
+        {"charla con el bicho",                    "Hablar con Bicho"},
+        {"sal por la salida",                      "Usar salida"},
+        {"ve a las calles",                        "Usar Calles"},
+        {"charla con el vividor",                  "Hablar con Vividor"},
+        {"entra en el bar",                        "Usar Taram-BAR Ramonín"},
+        {"da la tarjeta al bailaor",               "Usar Tarjeta con Bailaor"},
+        {"dale el papel firmado al deprimido",     "Usar Papel Firmado con Deprimido"},
+        {"charla con el camarero",                 "Hablar con Camarero"},
         {"quien es esa cosa",                      nullptr, baila},
         {"4",                                      nullptr, largo},
-        {"salida",                                 "Usar Salida"},
-        {"usa la tarjeta del director con el vividor", "Usar Tarjeta del director con Vividor"},
-        {"ir al disco-pub",                        "Usar Disco-Pub"},
-        {"ciudad",                                 "Usar Ciudad"},
-        {"rinconcito",                             "Usar Rinconcito"},
-        {"coge el agujero",                        "Coger Agujero"},
-        {"ciudad",                                 "Usar Ciudad"},
-        {"calle",                                  "Usar Calle"},
-        {"callejon",                               "Usar Callejón"},
-        {"habla con el vigilante",                 "Hablar con Vigilante"},
+        {"sal",                                    "Usar Salida"},
+        {"da la tarjeta del director al vividor",  "Usar Tarjeta del director con Vividor"},
+        {"entra en el disco-pub",                  "Usar Disco-Pub"},
+        {"vuelve a la ciudad",                     "Usar Ciudad"},
+        {"ve al rinconcito",                       "Usar Rinconcito"},
+        {"pilla el agujero",                       "Coger Agujero"},
+        {"vuelve a la ciudad. ve a la calle y luego entra en el callejón", "Usar Ciudad"},
+        {nullptr,                                  "Usar Calle"},
+        {nullptr,                                  "Usar Callejón"},
+        {"charla con el vigilante",                "Hablar con Vigilante"},
     };
     // clang-format on
 
@@ -224,7 +346,8 @@ void TestTexto::partidaEnteraDesdeUnGuion()
     juego.start(QStringLiteral(ZW_PROGRAMA), {QStringLiteral("--texto")});
     QStringList escrito;
     for (const Paso &p : guion)
-        escrito << QString::fromUtf8(p.escrito);
+        if (p.escrito)
+            escrito << QString::fromUtf8(p.escrito);
     juego.write((escrito.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
     juego.closeWriteChannel();
     QVERIFY(juego.waitForFinished(60000));
@@ -260,7 +383,7 @@ void TestTexto::partidaEnteraDesdeUnGuion()
                 esperado << llevas(espejo);
         }
         donde = salida.indexOf(esperado.first(), donde);
-        QVERIFY2(donde >= 0, p.escrito);
+        QVERIFY2(donde >= 0, p.eco ? p.eco : p.escrito);
         QCOMPARE(salida.mid(donde, esperado.size()), esperado);
         donde += esperado.size();
     }
