@@ -2,6 +2,8 @@
 #include "guardar_cargar.h"
 
 #include "carpetas.h"
+#include "escenas.h"
+#include "ficheros.h"
 #include "partida.h"
 
 #include <QDir>
@@ -11,6 +13,7 @@ namespace zw {
 
 GuardarCargar::GuardarCargar(Juego &juego, const QString &carpetaGraficos, const QString &rutaPartida)
     : juego_(juego)
+    , graficos_(carpetaGraficos)
     , partida_(rutaPartida)
     , aparte_(QFileInfo(rutaPartida).absoluteDir() != QDir(carpetaGraficos))
 {
@@ -48,6 +51,9 @@ GuardarCargar::Aviso GuardarCargar::cargar(const Comprobacion &dibujoLegible)
     partida::Guardada guardada;
     if (const partida::Resultado r = partida::leerGuardada(partida_, guardada); !r)
         return fallo(primera, partida_, partida::explicar(r));
+    const QString dibujo = ficheroEscena(guardada.pantalla());
+    if (ficheros::buscar(graficos_, dibujo).isEmpty())
+        return fallo(primera, QDir(graficos_).filePath(dibujo), QStringLiteral("no existe"));
     if (QString fichero, porque; dibujoLegible && !dibujoLegible(guardada.pantalla(), fichero, porque)) {
         qCWarning(partida::registro).noquote() << "No se ha cargado el dibujo" << fichero << "-" << porque;
         return fallo(primera, fichero, porque);

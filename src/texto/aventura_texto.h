@@ -33,7 +33,8 @@ public:
     ~AventuraTexto() override;
 
     // The story, then one typed line after another until the ending, "salir"
-    // or the end of the input. The program's exit code.
+    // (once the player says so) or the end of the input; at a keyboard,
+    // Control-D there is "salir". The program's exit code.
     int jugar();
 
     // One typed line.
@@ -48,6 +49,9 @@ private:
     };
 
     void escribir(const QString &linea, bool resaltada = false);
+    QString indicador() const;
+    void salir();
+    bool transcripcion(const QString &linea);
     void presentar();
     void describir();
     void inventario();
