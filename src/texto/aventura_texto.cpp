@@ -60,7 +60,7 @@ std::unique_ptr<QFile> abrirTranscripcion(const QString &nombre, QString &porque
         porque = QStringLiteral("no es un fichero normal.");
         return nullptr;
     }
-    auto fichero = std::make_unique<QFile>(QDir::current().absoluteFilePath(nombre));
+    auto fichero = std::make_unique<QFile>();
     if (!fichero->open(fd, QIODevice::WriteOnly | QIODevice::Append, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         porque = QStringLiteral("no se ha podido abrir.");
@@ -161,8 +161,8 @@ bool AventuraTexto::transcripcion(const QString &linea)
     const QString orden = linea.trimmed().section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
     if (palabras(orden) != QStringList{QStringLiteral("transcripcion")})
         return false;
-    if (std::unique_ptr<QFile> copia = consola_.dejarDeCopiar()) {
-        escribir(QStringLiteral("Se acabó la transcripción en %1.").arg(copia->fileName()));
+    if (consola_.dejarDeCopiar()) {
+        escribir(QStringLiteral("Se acabó la transcripción en %1.").arg(transcripcion_));
         return true;
     }
     QString nombre = linea.trimmed().section(QLatin1Char(' '), 1, -1, QString::SectionSkipEmpty);
@@ -178,8 +178,9 @@ bool AventuraTexto::transcripcion(const QString &linea)
         escribir(QStringLiteral("No se puede copiar la partida en «%1»: %2").arg(nombre, porque));
         return true;
     }
+    transcripcion_ = QDir::current().absoluteFilePath(nombre);
     escribir(QStringLiteral("La partida se copia desde ahora al final de %1; «transcripción» otra vez lo deja.")
-                 .arg(copia->fileName()));
+                 .arg(transcripcion_));
     consola_.copiarEn(std::move(copia));
     return true;
 }

@@ -82,6 +82,7 @@ private:
 
     std::optional<Charla> charla_;    // the conversation under way
     QSet<QString> cartasVistas_;      // conversations whose cards were told
+    QString transcripcion_;           // where the game is copied, while it is
     std::optional<Frase> pendiente_;  // a line waiting for "which one?"
     std::size_t dudoso_ = 0;          // ... in this thing of it
 };
