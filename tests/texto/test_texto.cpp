@@ -529,7 +529,8 @@ void TestTexto::nombresConControles()
     QVERIFY(QFile::copy(QDir(QStringLiteral(ZW_GRAFICOS)).filePath("1.jpg"), dir.filePath("1.jpg")));
     QFile f(dir.filePath("partida"));
     QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("1\r\n\"\x1b]0;x\x07\x1b[2J\x9b\"\r\n1,0,0,0,0,0\r\n");
+    // 0x81 is no letter in Windows-1252: read as the control U+0081.
+    f.write("1\r\n\"\x1b]0;x\x07\x1b[2J\x81\"\r\n1,0,0,0,0,0\r\n");
     f.close();
 
     QBuffer entrada;
@@ -544,7 +545,7 @@ void TestTexto::nombresConControles()
     const QByteArray dicho = salida.data();
     for (const char c : dicho)
         QVERIFY2(uchar(c) >= 0x20 || c == '\n', qPrintable(QString::number(uchar(c), 16)));
-    QVERIFY(QString::fromUtf8(dicho).contains(QStringLiteral("Llevas: ␛]0;x␇␛[2J›.")));
+    QVERIFY(QString::fromUtf8(dicho).contains(QStringLiteral("Llevas: ␛]0;x␇␛[2J\uFFFD.")));
 }
 
 // The program with its input and output redirected: no prompt, no escape
