@@ -165,23 +165,36 @@ void Consola::copiar(const QString &linea)
     copia_->flush();
 }
 
-std::optional<QString> ConsolaSimple::leerLinea(const QString &)
+namespace {
+
+// One line, byte by byte from `siguiente` (a byte, or -1 at the end): a NUL
+// stays in the line, to be dropped later, and is not taken for its end.
+template <typename Siguiente>
+std::optional<QString> lineaDeBytes(Siguiente siguiente)
 {
-    // Byte by byte: a NUL is kept in the line, to be dropped, not taken for its end.
     QByteArray linea;
-    char c = 0;
     bool algo = false;
-    while (entrada_.getChar(&c)) {
+    for (int c = siguiente(); c >= 0; c = siguiente()) {
         algo = true;
         if (c == '\n')
             break;
-        linea += c;
+        linea += char(c);
     }
     if (!algo)
         return std::nullopt;
     while (linea.endsWith('\r'))
         linea.chop(1);
     return QString::fromUtf8(linea);
+}
+
+} // namespace
+
+std::optional<QString> ConsolaSimple::leerLinea(const QString &)
+{
+    return lineaDeBytes([this] {
+        char c = 0;
+        return entrada_.getChar(&c) ? int(uchar(c)) : -1;
+    });
 }
 
 void ConsolaSimple::emitir(const QByteArray &bytes)
@@ -213,30 +226,21 @@ Terminal medir(bool entrada)
     return t;
 }
 
-// The standard streams read and written through stdio: a pipe's lines are
-// taken as they come, whatever bytes they hold.
+// The standard streams through stdio, which hands over a pipe's bytes as
+// they come: a script may wait for each answer before its next line.
 class ConsolaEstandarSimple : public Consola
 {
 public:
     Terminal terminal() const override { return medir(false); }
 
 protected:
+    // stdio's getchar, not a line read: fgets would stop at a NUL.
     std::optional<QString> leerLinea(const QString &) override
     {
-        QByteArray linea;
-        int c = 0;
-        bool algo = false;
-        while ((c = std::getchar()) != EOF) {
-            algo = true;
-            if (c == '\n')
-                break;
-            linea += char(c);
-        }
-        if (!algo)
-            return std::nullopt;
-        while (linea.endsWith('\r'))
-            linea.chop(1);
-        return QString::fromUtf8(linea);
+        return lineaDeBytes([] {
+            const int c = std::getchar();
+            return c == EOF ? -1 : c;
+        });
     }
 
     void emitir(const QByteArray &bytes) override

@@ -65,7 +65,6 @@ public:
     // `fichero` too, until dejarDeCopiar(). The file is the caller's.
     void copiarEn(std::unique_ptr<QFile> fichero);
     std::unique_ptr<QFile> dejarDeCopiar();
-    bool copiando() const { return copia_ != nullptr; }
 
     // Asked at each Tab, with the line up to the cursor.
     std::function<Completado(const QString &antes)> completar;
