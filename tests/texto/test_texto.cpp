@@ -17,7 +17,13 @@
 #include <QLabel>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTest>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <stdlib.h>
+#include <unistd.h>
 
 using namespace zw;
 
@@ -104,6 +110,7 @@ private slots:
     void cargaRechazada();
     void nombresConControles();
     void lineasLlanasSinTerminal();
+    void tecladoConSalidaRedirigida();
     void transcripcion_data();
     void transcripcion();
 };
@@ -574,6 +581,71 @@ void TestTexto::lineasLlanasSinTerminal()
     const QStringList lineas = QString::fromUtf8(dicho).split(QLatin1Char('\n'));
     for (const char *eco : {"Coger ladrillo", "Mirar Mechero", "Usar Mechero con ladrillo"})
         QVERIFY2(lineas.contains(QString::fromUtf8(eco)), eco);
+}
+
+// The program typed at a keyboard (a pseudo-terminal) with its lines going to
+// a pipe, as `zarrapio-world --texto | tee partida.txt`: the prompt and the
+// editing stay at the keyboard, on the error output, the lines in the pipe are
+// plain; Control-C drops the line typed and the game goes on; Control-D on an
+// empty line asks before leaving.
+void TestTexto::tecladoConSalidaRedirigida()
+{
+    const int maestro = posix_openpt(O_RDWR | O_NOCTTY);
+    QVERIFY(maestro >= 0);
+    const auto cerrar = qScopeGuard([maestro] { ::close(maestro); });
+    QVERIFY(grantpt(maestro) == 0 && unlockpt(maestro) == 0);
+    const QString esclavo = QString::fromLocal8Bit(ptsname(maestro));
+
+    QTemporaryDir casa;
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    entorno.insert(QStringLiteral("TERM"), QStringLiteral("xterm-256color"));
+    entorno.remove(QStringLiteral("NO_COLOR"));
+    entorno.insert(QStringLiteral("HOME"), casa.path());
+    entorno.insert(QStringLiteral("XDG_DATA_HOME"), casa.filePath("datos"));
+    entorno.insert(QStringLiteral("XDG_CONFIG_HOME"), casa.filePath("config"));
+    QProcess juego;
+    juego.setProcessEnvironment(entorno);
+    juego.setWorkingDirectory(casa.path());
+    juego.setStandardInputFile(esclavo);
+    juego.setStandardErrorFile(esclavo);
+    juego.start(QStringLiteral(ZW_PROGRAMA), {QStringLiteral("--texto")});
+    QVERIFY(juego.waitForStarted());
+
+    // What the keyboard's screen shows, until `esperado` turns up in it.
+    QByteArray pantalla;
+    const auto hasta = [&](const QByteArray &esperado) {
+        for (int i = 0; i < 200 && !pantalla.contains(esperado); ++i) {
+            pollfd p{maestro, POLLIN, 0};
+            if (poll(&p, 1, 100) > 0) {
+                char trozo[4096];
+                const ssize_t n = ::read(maestro, trozo, sizeof trozo);
+                if (n > 0)
+                    pantalla.append(trozo, n);
+            }
+        }
+        return pantalla.contains(esperado);
+    };
+    const auto teclear = [maestro](const QByteArray &teclas) {
+        return ::write(maestro, teclas.constData(), size_t(teclas.size())) == teclas.size();
+    };
+    QVERIFY(hasta("> "));
+    pantalla.clear();
+    QVERIFY(teclear("coge el ladrillo\x03"));
+    QVERIFY(hasta("^C"));
+    QVERIFY(teclear("mira el mechero\r"));
+    QVERIFY(hasta("> "));
+    QVERIFY(teclear("\x04"));
+    QVERIFY(hasta("(s/n)> "));
+    QVERIFY(teclear("s\r"));
+    QVERIFY(juego.waitForFinished(60000));
+    QCOMPARE(juego.exitCode(), 0);
+
+    const QByteArray dicho = juego.readAllStandardOutput();
+    QVERIFY(!dicho.contains('\x1b'));
+    const QStringList lineas = QString::fromUtf8(dicho).split(QLatin1Char('\n'));
+    QVERIFY(lineas.contains("Mirar Mechero"));
+    QVERIFY(!lineas.contains("Coger ladrillo"));
+    QVERIFY(lineas.contains("¿Seguro que quieres salir? Lo que no hayas guardado se pierde. (s/n)"));
 }
 
 // "transcripción" copies the game to a file of the current folder, never
