@@ -23,6 +23,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <stdlib.h>
+#include <termios.h>
 #include <unistd.h>
 
 using namespace zw;
@@ -611,41 +612,57 @@ void TestTexto::tecladoConSalidaRedirigida()
     juego.start(QStringLiteral(ZW_PROGRAMA), {QStringLiteral("--texto")});
     QVERIFY(juego.waitForStarted());
 
-    // What the keyboard's screen shows, until `esperado` turns up in it.
+    // A line is asked for (libedit has the terminal in its own mode, no longer
+    // a line at a time): keys sent sooner would meet the terminal's line
+    // discipline. What the keyboard's screen shows meanwhile is kept.
     QByteArray pantalla;
-    const auto hasta = [&](const QByteArray &esperado) {
-        for (int i = 0; i < 200 && !pantalla.contains(esperado); ++i) {
-            pollfd p{maestro, POLLIN, 0};
-            if (poll(&p, 1, 100) > 0) {
-                char trozo[4096];
-                const ssize_t n = ::read(maestro, trozo, sizeof trozo);
-                if (n > 0)
-                    pantalla.append(trozo, n);
-            }
+    const auto mirar = [&](int espera) {
+        pollfd p{maestro, POLLIN, 0};
+        char trozo[4096];
+        while (poll(&p, 1, espera) > 0)
+            if (const ssize_t n = ::read(maestro, trozo, sizeof trozo); n > 0)
+                pantalla.append(trozo, n);
+            else
+                break;
+    };
+    const auto pidiendo = [&] {
+        for (int i = 0; i < 200; ++i) {
+            mirar(0);
+            termios modo{};
+            if (tcgetattr(maestro, &modo) == 0 && !(modo.c_lflag & ICANON))
+                return true;
+            mirar(100);
         }
-        return pantalla.contains(esperado);
+        return false;
+    };
+    QByteArray dicho;
+    const auto dice = [&](const QString &linea) {
+        for (int i = 0; i < 200 && !dicho.contains(linea.toUtf8() + '\n'); ++i) {
+            juego.waitForReadyRead(100);
+            dicho += juego.readAllStandardOutput();
+        }
+        return dicho.contains(linea.toUtf8() + '\n');
     };
     const auto teclear = [maestro](const QByteArray &teclas) {
         return ::write(maestro, teclas.constData(), size_t(teclas.size())) == teclas.size();
     };
-    QVERIFY(hasta("> "));
-    pantalla.clear();
-    QVERIFY(teclear("coge el ladrillo\x03"));
-    QVERIFY(hasta("^C"));
-    QVERIFY(teclear("mira el mechero\r"));
-    QVERIFY(hasta("> "));
+    QVERIFY(pidiendo());
+    QVERIFY(teclear("coge el ladrillo\x03mira el mechero\r"));
+    QVERIFY(dice(QStringLiteral("Mirar Mechero")));
+    QVERIFY(pidiendo());
     QVERIFY(teclear("\x04"));
-    QVERIFY(hasta("(s/n)> "));
+    QVERIFY(dice(QStringLiteral("¿Seguro que quieres salir? Lo que no hayas guardado se pierde. (s/n)")));
+    QVERIFY(pidiendo());
     QVERIFY(teclear("s\r"));
     QVERIFY(juego.waitForFinished(60000));
     QCOMPARE(juego.exitCode(), 0);
-
-    const QByteArray dicho = juego.readAllStandardOutput();
+    mirar(0);
+    dicho += juego.readAllStandardOutput();
     QVERIFY(!dicho.contains('\x1b'));
-    const QStringList lineas = QString::fromUtf8(dicho).split(QLatin1Char('\n'));
-    QVERIFY(lineas.contains("Mirar Mechero"));
-    QVERIFY(!lineas.contains("Coger ladrillo"));
-    QVERIFY(lineas.contains("¿Seguro que quieres salir? Lo que no hayas guardado se pierde. (s/n)"));
+    QVERIFY(!dicho.contains("Coger ladrillo"));
+    // The prompt and the typing were on the keyboard's screen.
+    QVERIFY(pantalla.contains("> mira el mechero"));
+    QVERIFY(!dicho.contains("> "));
 }
 
 // "transcripción" copies the game to a file of the current folder, never
