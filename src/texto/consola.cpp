@@ -283,14 +283,15 @@ public:
         el_set(el_, EL_SIGNAL, 1);
         el_set(el_, EL_PROMPT, &ConsolaTerminal::indicador);
         el_set(el_, EL_HIST, history, historia_);
-        el_set(el_, EL_ADDFN, "zw-completar", "Completa nombres y órdenes", &ConsolaTerminal::tabulador);
+        // The wide calls: the narrow ones keep copies of the names that libedit never frees.
+        el_wset(el_, EL_ADDFN, L"zw-completar", L"Completa nombres y órdenes", &ConsolaTerminal::tabulador);
         el_set(el_, EL_BIND, "^I", "zw-completar", nullptr);
         // Control-C while typing drops the line, as in a shell, and never ends
         // the game: the terminal sends it as a key, not as a signal.
         el_set(el_, EL_SETTY, "-d", "-isig", nullptr);
-        el_set(el_, EL_ADDFN, "zw-cancelar", "Deja la línea y empieza otra", &ConsolaTerminal::cancelar);
+        el_wset(el_, EL_ADDFN, L"zw-cancelar", L"Deja la línea y empieza otra", &ConsolaTerminal::cancelar);
         el_set(el_, EL_BIND, "^C", "zw-cancelar", nullptr);
-        el_set(el_, EL_ADDFN, "zw-suspender", "Suspende el juego", &ConsolaTerminal::suspender);
+        el_wset(el_, EL_ADDFN, L"zw-suspender", L"Suspende el juego", &ConsolaTerminal::suspender);
         el_set(el_, EL_BIND, "^Z", "zw-suspender", nullptr);
         // The player's own ~/.editrc, as every libedit program reads it.
         el_source(el_, nullptr);
