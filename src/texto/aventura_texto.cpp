@@ -226,8 +226,8 @@ void AventuraTexto::ayuda()
     escribir(QStringLiteral("Basta con el principio de un nombre; mayúsculas, acentos, artículos y preposiciones "
                             "dan igual."));
     escribir(QStringLiteral("mirar: la escena otra vez. inventario (o i): lo que llevas. guardar y cargar: la "
-                            "partida guardada. salir: se acaba el juego, sin guardar (antes se pregunta). transcripción: copia la partida en un fichero de esta "
-                            "carpeta, o deja de copiarla."));
+                            "partida guardada. salir: se acaba el juego, sin guardar (antes se pregunta). "
+                            "transcripción: copia la partida en un fichero de esta carpeta, o deja de copiarla."));
     escribir(QStringLiteral("En un terminal, Tab completa las órdenes y los nombres, las flechas arriba y abajo "
                             "traen lo ya escrito y Control-C deja la línea a medias. Control-D en una línea vacía es "
                             "«salir»."));

@@ -587,8 +587,8 @@ void TestTexto::lineasLlanasSinTerminal()
 // The program typed at a keyboard (a pseudo-terminal) with its lines going to
 // a pipe, as `zarrapio-world --texto | tee partida.txt`: the prompt and the
 // editing stay at the keyboard, on the error output, the lines in the pipe are
-// plain; Control-C drops the line typed and the game goes on; Control-D on an
-// empty line asks before leaving.
+// plain; Control-C drops the line typed and the game goes on; a failed load
+// is told once; Control-D on an empty line asks before leaving.
 void TestTexto::tecladoConSalidaRedirigida()
 {
     const int maestro = posix_openpt(O_RDWR | O_NOCTTY);
@@ -650,6 +650,9 @@ void TestTexto::tecladoConSalidaRedirigida()
     QVERIFY(teclear("coge el ladrillo\x03mira el mechero\r"));
     QVERIFY(dice(QStringLiteral("Mirar Mechero")));
     QVERIFY(pidiendo());
+    QVERIFY(teclear("cargar\r"));
+    QVERIFY(dice(QStringLiteral("No se puede cargar la partida porque no hay ninguna guardada o no se ha podido leer el fichero.")));
+    QVERIFY(pidiendo());
     QVERIFY(teclear("\x04"));
     QVERIFY(dice(QStringLiteral("¿Seguro que quieres salir? Lo que no hayas guardado se pierde. (s/n)")));
     QVERIFY(pidiendo());
@@ -663,6 +666,8 @@ void TestTexto::tecladoConSalidaRedirigida()
     // The prompt and the typing were on the keyboard's screen.
     QVERIFY(pantalla.contains("> mira el mechero"));
     QVERIFY(!dicho.contains("> "));
+    // A failed load is told in the game's lines only, not again on the error output.
+    QVERIFY(!pantalla.contains("partida guardada"));
 }
 
 // "transcripción" copies the game to a file of the current folder, never
