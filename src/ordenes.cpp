@@ -115,6 +115,7 @@ Ordenes leerOrdenes(int &argc, char **argv)
     Ordenes ordenes;
     bool ayuda = false;
     bool version = false;
+    QString zoomDicho;  // --zoom as typed
     for (int i = 1; i < argc; ++i) {
         const QString a = QString::fromLocal8Bit(argv[i]);
         if (a == QLatin1String("-h") || a == QLatin1String("--help")) {
@@ -127,6 +128,7 @@ Ordenes leerOrdenes(int &argc, char **argv)
             // "--zoom=F" is one argument, "--zoom F" two: the value is quoted as typed.
             QString dicho = a;
             QString valor = a.mid(7);
+            zoomDicho = a;
             if (a == QLatin1String("--zoom")) {
                 if (i + 1 >= argc)
                     errorDeUso(programa, a, QStringLiteral("falta el tamaño: %1.").arg(pasos));
@@ -143,8 +145,15 @@ Ordenes leerOrdenes(int &argc, char **argv)
             errorDeUso(programa, a, QStringLiteral("sobra: el juego no toma más que sus opciones."));
         }
     }
+    // The terminal has no windows to size.
+    if (ordenes.texto && ordenes.zoom)
+        errorDeUso(programa, zoomDicho, QStringLiteral("--zoom no sirve con --texto: en el terminal no hay ventanas."));
     if (ayuda || version) {
-        QCoreApplication app(argc, argv);
+        // The program named in --help as in its errors, not as the path it was started by.
+        QByteArray nombre = programa.toLocal8Bit();
+        int uno = 1;
+        char *solo[] = {nombre.data(), nullptr};
+        QCoreApplication app(uno, solo);
         QCoreApplication::setApplicationVersion(QStringLiteral(ZW_VERSION));
         hablarEspanol(app);
         Ayuda texto; // made now, so its lines come out in Spanish

@@ -2,6 +2,8 @@
 #include "guardar_cargar.h"
 
 #include "carpetas.h"
+#include "escenas.h"
+#include "ficheros.h"
 #include "partida.h"
 
 #include <QDir>
@@ -14,6 +16,7 @@ GuardarCargar::GuardarCargar(Juego &juego, const QString &carpetaGraficos, const
     : juego_(juego)
     , fichero_(rutaPartida)
     , porQueAparte_(aparte)
+    , graficos_(carpetaGraficos)
     , aparte_(QFileInfo(rutaPartida).absoluteDir() != QDir(carpetaGraficos))
 {
 }
@@ -55,6 +58,9 @@ GuardarCargar::Aviso GuardarCargar::cargar(const Comprobacion &dibujoLegible)
             porque = QStringLiteral("%1 La partida se guarda aquí: %2.").arg(porque, porQueAparte_);
         return fallo(primera, ruta(), porque);
     }
+    const QString dibujo = ficheroEscena(guardada.pantalla());
+    if (buscarEscena(graficos_, guardada.pantalla()).isEmpty())
+        return fallo(primera, QDir(graficos_).filePath(dibujo), QStringLiteral("no existe"));
     if (QString fichero, porque; dibujoLegible && !dibujoLegible(guardada.pantalla(), fichero, porque)) {
         qCWarning(partida::registro).noquote() << "No se ha cargado el dibujo" << fichero << "-" << porque;
         return fallo(primera, fichero, porque);

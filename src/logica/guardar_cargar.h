@@ -47,7 +47,10 @@ public:
     // file and why not.
     using Comprobacion = std::function<bool(int escena, QString &fichero, QString &porque)>;
     // The whole file is read, and the scene's picture checked, before anything
-    // of the game in progress changes. Loaded, `bien` and nothing to say.
+    // of the game in progress changes: a scene with no picture file in the
+    // pictures' folder is refused by every face of the game, one that shows
+    // pictures checks also that it can be read (`dibujoLegible`). Loaded,
+    // `bien` and nothing to say.
     Aviso cargar(const Comprobacion &dibujoLegible = {});
 
     const QString &ruta() const { return fichero_.ruta(); }
@@ -58,6 +61,7 @@ private:
     Juego &juego_;
     ficheros::EnCarpeta fichero_;
     QString porQueAparte_;
+    QString graficos_;
     bool aparte_;
     bool jugadaOCargada_ = false;
 };

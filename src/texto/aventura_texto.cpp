@@ -6,6 +6,13 @@
 #include "formularios.h"
 #include "juego.h"
 
+#include <QDir>
+#include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zw::texto {
 
@@ -37,6 +44,39 @@ QString infinitivos()
         todos << QString::fromLatin1(v.formas.front().palabra);
     const QString ultimo = todos.takeLast();
     return todos.join(QStringLiteral(", ")) + QStringLiteral(" o ") + ultimo;
+}
+
+// A file of the current folder, named by the player, opened to add to its
+// end: never through a link, never anything but a plain file.
+std::unique_ptr<QFile> abrirTranscripcion(const QString &nombre, QString &porque)
+{
+    if (nombre.contains(QLatin1Char('/')) || nombre.startsWith(QLatin1Char('.'))) {
+        porque = QStringLiteral("ha de ser un fichero de esta carpeta, sin «/» y sin un punto al principio.");
+        return nullptr;
+    }
+    const int fd = ::open(QFile::encodeName(nombre).constData(),
+                          O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        porque = errno == ELOOP ? QStringLiteral("es un enlace, y no se sigue.")
+            : errno == EACCES || errno == EROFS || errno == EPERM
+            ? QStringLiteral("no hay permiso para escribir, o es de solo lectura.")
+            : errno == EISDIR || errno == ENXIO ? QStringLiteral("no es un fichero normal.")
+                                                : QStringLiteral("no se ha podido abrir.");
+        return nullptr;
+    }
+    struct stat st{};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        porque = QStringLiteral("no es un fichero normal.");
+        return nullptr;
+    }
+    auto fichero = std::make_unique<QFile>();
+    if (!fichero->open(fd, QIODevice::WriteOnly | QIODevice::Append, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        porque = QStringLiteral("no se ha podido abrir.");
+        return nullptr;
+    }
+    return fichero;
 }
 
 } // namespace
@@ -89,12 +129,70 @@ int AventuraTexto::jugar()
     juego_.iniciar();
     presentar();
     while (!terminada_) {
-        const std::optional<QString> linea = consola_.leer(QStringLiteral("> "));
-        if (!linea)
-            break;
+        const std::optional<QString> linea = consola_.leer(indicador());
+        if (!linea) {
+            // Control-D on an empty line is "salir"; a script's input just ends.
+            if (!consola_.terminal().entrada)
+                break;
+            escribir({});
+            salir();
+            continue;
+        }
+        // A blank line sets each answer apart from the turn before.
+        if (charla_ || !linea->trimmed().isEmpty())
+            escribir({});
         atender(*linea);
     }
     return 0;
+}
+
+// In a conversation, the numbers that pick its questions.
+QString AventuraTexto::indicador() const
+{
+    if (charla_)
+        return QStringLiteral("pregunta 1-%1> ").arg(charla_->preguntas.size());
+    return QStringLiteral("> ");
+}
+
+void AventuraTexto::salir()
+{
+    escribir(QStringLiteral("¿Seguro que quieres salir? Lo que no hayas guardado se pierde. (s/n)"));
+    const std::optional<QString> respuesta = consola_.leer(QStringLiteral("(s/n)> "));
+    // No answer at all, the input over: nothing more can be played.
+    const QStringList dichas = respuesta ? palabras(*respuesta) : QStringList{QStringLiteral("s")};
+    if (dichas == QStringList{QStringLiteral("s")} || dichas == QStringList{QStringLiteral("si")})
+        terminada_ = true;
+}
+
+// "transcripción [fichero]": the game copied from now on to a file of this
+// folder, or no longer.
+bool AventuraTexto::transcripcion(const QString &linea)
+{
+    const QString orden = linea.trimmed().section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
+    if (palabras(orden) != QStringList{QStringLiteral("transcripcion")})
+        return false;
+    if (consola_.dejarDeCopiar()) {
+        escribir(QStringLiteral("Se acabó la transcripción en %1.").arg(transcripcion_));
+        return true;
+    }
+    QString nombre = linea.trimmed().section(QLatin1Char(' '), 1, -1, QString::SectionSkipEmpty);
+    if (nombre.isEmpty()) {
+        escribir(QStringLiteral("¿En qué fichero de esta carpeta copio la partida? (una línea vacía: en ninguno)"));
+        nombre = consola_.leer(QStringLiteral("fichero> ")).value_or(QString()).trimmed();
+        if (nombre.isEmpty())
+            return true;
+    }
+    QString porque;
+    std::unique_ptr<QFile> copia = abrirTranscripcion(nombre, porque);
+    if (!copia) {
+        escribir(QStringLiteral("No se puede copiar la partida en «%1»: %2").arg(nombre, porque));
+        return true;
+    }
+    transcripcion_ = QDir::current().absoluteFilePath(nombre);
+    escribir(QStringLiteral("La partida se copia desde ahora al final de %1; «transcripción» otra vez lo deja.")
+                 .arg(transcripcion_));
+    consola_.copiarEn(std::move(copia));
+    return true;
 }
 
 void AventuraTexto::presentar()
@@ -143,15 +241,20 @@ void AventuraTexto::ayuda()
     escribir(QStringLiteral("Basta con el principio de un nombre; mayúsculas, acentos, artículos y preposiciones "
                             "dan igual."));
     escribir(QStringLiteral("mirar: la escena otra vez. inventario (o i): lo que llevas. guardar y cargar: la "
-                            "partida guardada. salir: se acaba el juego, sin guardar."));
-    escribir(QStringLiteral("En un terminal, Tab completa las órdenes y los nombres, y las flechas arriba y abajo "
-                            "traen lo ya escrito."));
+                            "partida guardada. salir: se acaba el juego, sin guardar (antes se pregunta). "
+                            "transcripción: copia la partida en un fichero de esta carpeta, o deja de copiarla."));
+    escribir(QStringLiteral("En un terminal, Tab completa las órdenes y los nombres, las flechas arriba y abajo "
+                            "traen lo ya escrito y Control-C deja la línea a medias. Control-D en una línea vacía es "
+                            "«salir»."));
 }
 
 void AventuraTexto::atender(const QString &linea)
 {
     if (linea.size() > largoMaximo)
         return escribir(QStringLiteral("Esa línea es demasiado larga: escribe una orden más corta."));
+    // The file's name may hold full stops: the order is the whole line.
+    if (transcripcion(linea))
+        return;
     for (const QString &orden : ordenes(linea)) {
         atenderOrden(orden);
         // The game over, or a question asked back: the rest of the line is not for it.
@@ -193,8 +296,7 @@ void AventuraTexto::atenderOrden(QString orden)
     case Que::Cargar:
         return cargar();
     case Que::Salir:
-        terminada_ = true;
-        return;
+        return salir();
     case Que::NoEntiendo:
     case Que::Desconocido:
         // A line waiting for a thing was given one that is not here.
@@ -350,10 +452,8 @@ void AventuraTexto::atenderCharla(const QString &linea)
     const QStringList dichas = palabras(linea);
     if (dichas.isEmpty() && linea.trimmed() != QLatin1String("?"))
         return listarPreguntas();
-    if (entender(linea, {}).que == Que::Salir) {
-        terminada_ = true;
-        return;
-    }
+    if (entender(linea, {}).que == Que::Salir)
+        return salir();
     if (dichas.isEmpty() || dichas == QStringList{QStringLiteral("ayuda")}) {
         escribir(eligeUna + QStringLiteral(" También valen sus palabras; la última acaba la conversación."));
         return listarPreguntas();
@@ -419,7 +519,7 @@ void AventuraTexto::guardar()
 
 void AventuraTexto::cargar()
 {
-    // No picture is shown here, so none is checked.
+    // No picture is shown here: only that the scene has one, as the windows need.
     const GuardarCargar::Aviso hecho = partida_.cargar();
     if (!hecho.bien) {
         for (const QString &l : hecho.texto.split(QLatin1Char('\n')))

@@ -33,7 +33,8 @@ public:
     ~AventuraTexto() override;
 
     // The story, then one typed line after another until the ending, "salir"
-    // or the end of the input. The program's exit code.
+    // (once the player says so) or the end of the input; at a keyboard,
+    // Control-D there is "salir". The program's exit code.
     int jugar();
 
     // One typed line: each of its orders in turn.
@@ -48,6 +49,9 @@ private:
     };
 
     void escribir(const QString &linea, bool resaltada = false);
+    QString indicador() const;
+    void salir();
+    bool transcripcion(const QString &linea);
     void presentar();
     void describir();
     void inventario();
@@ -79,6 +83,7 @@ private:
 
     std::optional<Charla> charla_;    // the conversation under way
     QSet<QString> cartasVistas_;      // conversations whose cards were told
+    QString transcripcion_;           // where the game is copied, while it is
     std::optional<Frase> pendiente_;  // a line waiting for "which one?"
     std::size_t dudoso_ = 0;          // ... in this thing of it
     QString ultima_;                  // the last order, for "g"

@@ -24,6 +24,7 @@ void TestOrdenes::errores_data()
     QTest::newRow("zoom con igual")         << QStringList{"--zoom=dos"}   << xcb << 2 << "zarrapio-world: «--zoom=dos»: ";
     QTest::newRow("zoom sin valor")         << QStringList{"--zoom"}       << xcb << 2 << "zarrapio-world: «--zoom»: ";
     QTest::newRow("opción desconocida")     << QStringList{"--bogus"}      << xcb << 2 << "zarrapio-world: «--bogus»: ";
+    QTest::newRow("zoom en el terminal")    << QStringList{"--texto", "--zoom", "2"} << xcb << 2 << "zarrapio-world: «--zoom»: ";
     QTest::newRow("argumento suelto")       << QStringList{"--texto", "foo"} << xcb << 2 << "zarrapio-world: «foo»: ";
     QTest::newRow("sin pantalla")           << QStringList{}               << xcb << 1
         << "zarrapio-world: no se ha podido abrir ninguna pantalla con la plataforma «xcb»";

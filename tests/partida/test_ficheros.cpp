@@ -503,9 +503,11 @@ void TestFicheros::carpetasSoloDelJugador()
     // save: 0700 whatever the umask, so the save that made them goes in.
     QFETCH(int, mascara);
     const QString datos = carpeta->filePath(QStringLiteral("datos"));
+    // The pictures' folder has the first scene's file, which a load asks for.
+    const QString graficos = carpeta->filePath(QStringLiteral("graficos"));
+    QVERIFY(QDir().mkpath(graficos) && escribirFichero(graficos + QStringLiteral("/1.jpg"), "jpeg"));
     Juego j;
-    GuardarCargar partidas(j, carpeta->filePath(QStringLiteral("graficos")),
-                           datos + QStringLiteral("/trombulenco/zarrapio-world/partida"));
+    GuardarCargar partidas(j, graficos, datos + QStringLiteral("/trombulenco/zarrapio-world/partida"));
     const mode_t antes = umask(mode_t(mascara));
     const GuardarCargar::Aviso hecho = partidas.guardar();
     umask(antes);
@@ -517,8 +519,9 @@ void TestFicheros::carpetasSoloDelJugador()
         QCOMPARE(stat(QFile::encodeName(hecha).constData(), &st), 0);
         QCOMPARE(int(st.st_mode & 07777), 0700);
     }
-    // The pictures' folder is never made.
-    QVERIFY(!QFileInfo::exists(carpeta->filePath(QStringLiteral("graficos"))));
+    // Nothing goes beside the pictures.
+    QCOMPARE(QDir(graficos).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{QStringLiteral("1.jpg")});
 #else
     QSKIP("Permission bits are the Unix way.");
 #endif
