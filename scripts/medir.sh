@@ -23,5 +23,5 @@ for densidad in 2 1; do
       | grep -E -A1 "densidad|RESULT|FAIL" | grep -v "^--" || true
   done
 done
-QT_QPA_PLATFORM=offscreen "$construccion/zw_medir_carga" 2>&1 | grep -E -A1 "RESULT|FAIL|procesador" | grep -v "^--" || true
+QT_QPA_PLATFORM=offscreen "$construccion/zw_medir_carga" 2>&1 | grep -E -A1 "RESULT|FAIL|procesador|cargada" | grep -v "^--" || true
 QT_QPA_PLATFORM=offscreen "$construccion/zw_medir_texto" 2>&1 | grep -E -A1 "RESULT|FAIL" | grep -v "^--" || true

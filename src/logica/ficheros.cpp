@@ -337,8 +337,8 @@ Resultado EnCarpeta::escribir(const QByteArray &bytes)
     quitarTemporales(carpeta, fichero, QFileInfo(ruta_).absolutePath());
 
     // A hidden name with the game's mark, made new: never a name of the
-    // player's. Locked at once, and still there once locked: another game's
-    // clean-up may have taken it between the two.
+    // player's. Locked at once, and made again unless still there once
+    // locked: another game's clean-up may have taken it between the two.
     static constexpr char letras[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     QByteArray temporal;
     int fd = -1;
@@ -349,7 +349,12 @@ Resultado EnCarpeta::escribir(const QByteArray &bytes)
         fd = ::openat(carpeta, temporal.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)
             return fallaEscritura(errno);
-        if (fd >= 0 && (::flock(fd, LOCK_EX) != 0 || !sigueAhi(carpeta, temporal.constData(), fd))) {
+        if (fd < 0)
+            continue;
+        // Where no lock can be had (some network file systems) the write goes
+        // on without one, as it always had.
+        ::flock(fd, LOCK_EX);
+        if (!sigueAhi(carpeta, temporal.constData(), fd)) {
             ::close(fd);
             fd = -1;
         }
@@ -378,16 +383,6 @@ Resultado EnCarpeta::escribir(const QByteArray &bytes)
     }
     ::fsync(carpeta); // the rename itself, on disk
     return {};
-}
-
-Resultado leerEnCarpeta(const QString &ruta, QFile &fichero)
-{
-    return EnCarpeta(ruta).leer(fichero);
-}
-
-Resultado escribirEnCarpeta(const QString &ruta, const QByteArray &bytes)
-{
-    return EnCarpeta(ruta).escribir(bytes);
 }
 
 Resultado hacerCarpeta(const QString &carpeta)
@@ -460,16 +455,6 @@ Resultado EnCarpeta::escribir(const QByteArray &bytes)
     if (!fichero.open(QIODevice::WriteOnly) || fichero.write(bytes) != bytes.size() || !fichero.commit())
         return {Motivo::NoSePuedeEscribir};
     return {};
-}
-
-Resultado leerEnCarpeta(const QString &ruta, QFile &fichero)
-{
-    return EnCarpeta(ruta).leer(fichero);
-}
-
-Resultado escribirEnCarpeta(const QString &ruta, const QByteArray &bytes)
-{
-    return EnCarpeta(ruta).escribir(bytes);
 }
 
 Resultado hacerCarpeta(const QString &carpeta)

@@ -90,10 +90,6 @@ private:
     int carpeta_ = -1;
 };
 
-// The same, with the folder opened for this one read or write.
-Resultado leerEnCarpeta(const QString &ruta, QFile &fichero);
-Resultado escribirEnCarpeta(const QString &ruta, const QByteArray &bytes);
-
 // Makes the folder `carpeta` and those missing above it, each the player's
 // alone (0700) whatever the umask. Only folders it makes are touched.
 Resultado hacerCarpeta(const QString &carpeta);
