@@ -5,6 +5,7 @@
 #include "consola.h"
 #include "formularios.h"
 #include "juego.h"
+#include "motivos.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,11 +58,8 @@ std::unique_ptr<QFile> abrirTranscripcion(const QString &nombre, QString &porque
     const int fd = ::open(QFile::encodeName(nombre).constData(),
                           O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
     if (fd < 0) {
-        porque = errno == ELOOP ? QStringLiteral("es un enlace, y no se sigue.")
-            : errno == EACCES || errno == EROFS || errno == EPERM
-            ? QStringLiteral("no hay permiso para escribir, o es de solo lectura.")
-            : errno == EISDIR || errno == ENXIO ? QStringLiteral("no es un fichero normal.")
-                                                : QStringLiteral("no se ha podido abrir.");
+        porque = (errno == ELOOP ? QStringLiteral("es un enlace, y no se sigue") : motivos::delSistema(errno))
+            + QLatin1Char('.');
         return nullptr;
     }
     struct stat st{};
