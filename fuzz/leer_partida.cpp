@@ -2,6 +2,7 @@
 // keep its promises: the six words change only on success, every item keeps its
 // bytes, whatever it read writes out and reads back the same, and reading from a
 // file in dribs and drabs, under a size limit, reads what memory reads.
+#include "comun.h"
 #include "partida.h"
 
 #include <QIODevice>
@@ -13,32 +14,9 @@
 #include <cstring>
 
 using namespace zw::partida;
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ZW_ASAN 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__) || defined(ZW_ASAN)
-// AddressSanitizer holds freed memory back to catch late uses: 256 MB of it by
-// default. Memory once freed into one size class serves no other, so as the
-// inputs' sizes drift over millions of runs the hold-back fills ever new
-// classes and a long run grows without end (half a gigabyte in ten minutes,
-// with 24 MB live). An input frees far less than 4 MB, so a use after free
-// within one input is still caught.
-extern "C" const char *__asan_default_options()
-{
-    return "quarantine_size_mb=4";
-}
-#endif
+using zw::fuzz::exigir;
 
 namespace {
-
-void exigir(bool condicion)
-{
-    if (!condicion)
-        std::abort();
-}
 
 // A file that hands over at most `gota` bytes per read, as a pipe or a slow disk may.
 class Goteo : public QIODevice

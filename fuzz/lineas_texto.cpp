@@ -2,6 +2,7 @@
 // reader, the parser, the game, and saving and loading in a folder of its own.
 // Besides not crashing: what it writes is whole UTF-8 lines, and the game it
 // reached, saved, loads back the same in a fresh game.
+#include "comun.h"
 #include "aventura_texto.h"
 #include "consola.h"
 #include "juego.h"
@@ -16,28 +17,9 @@
 #include <cstdlib>
 
 using namespace zw;
-
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ZW_ASAN 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__) || defined(ZW_ASAN)
-// As for the saved-game fuzzer: a small hold-back of freed memory, or a long
-// run grows without end as the inputs' sizes drift.
-extern "C" const char *__asan_default_options()
-{
-    return "quarantine_size_mb=4";
-}
-#endif
+using zw::fuzz::exigir;
 
 namespace {
-
-void exigir(bool condicion)
-{
-    if (!condicion)
-        std::abort();
-}
 
 // The scene pictures copied into a folder of the fuzzer's own, where the saved game goes too.
 const carpetas::Carpetas &carpetasPropias()

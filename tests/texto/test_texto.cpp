@@ -93,6 +93,25 @@ struct Paso {
     const Pregunta *pregunta = nullptr;
 };
 
+// The program in a folder of its own, its player's folders inside it, with no
+// display: any attempt at a window would fail at once.
+void prepararPrograma(QProcess &juego, const QTemporaryDir &casa, const QString &term = {})
+{
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    entorno.remove(QStringLiteral("DISPLAY"));
+    entorno.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    entorno.insert(QStringLiteral("HOME"), casa.path());
+    entorno.insert(QStringLiteral("XDG_DATA_HOME"), casa.filePath("datos"));
+    entorno.insert(QStringLiteral("XDG_CONFIG_HOME"), casa.filePath("config"));
+    if (!term.isEmpty()) {
+        entorno.insert(QStringLiteral("TERM"), term);
+        entorno.remove(QStringLiteral("NO_COLOR"));
+    }
+    juego.setProcessEnvironment(entorno);
+    juego.setWorkingDirectory(casa.path());
+}
+
 } // namespace
 
 class TestTexto : public QObject
@@ -355,17 +374,8 @@ void TestTexto::partidaEnteraDesdeUnGuion()
     // clang-format on
 
     QTemporaryDir casa;
-    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
-    entorno.remove(QStringLiteral("DISPLAY"));
-    entorno.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    // Any attempt at a window would fail here at once.
-    entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    entorno.insert(QStringLiteral("HOME"), casa.path());
-    entorno.insert(QStringLiteral("XDG_DATA_HOME"), casa.filePath("datos"));
-    entorno.insert(QStringLiteral("XDG_CONFIG_HOME"), casa.filePath("config"));
     QProcess juego;
-    juego.setProcessEnvironment(entorno);
-    juego.setWorkingDirectory(casa.path());
+    prepararPrograma(juego, casa);
     juego.start(QStringLiteral(ZW_PROGRAMA), {QStringLiteral("--texto")});
     QStringList escrito;
     for (const Paso &p : guion)
@@ -688,15 +698,8 @@ void TestTexto::nombresConControles()
 void TestTexto::lineasLlanasSinTerminal()
 {
     QTemporaryDir casa;
-    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
-    entorno.insert(QStringLiteral("TERM"), QStringLiteral("xterm-256color"));
-    entorno.remove(QStringLiteral("NO_COLOR"));
-    entorno.insert(QStringLiteral("HOME"), casa.path());
-    entorno.insert(QStringLiteral("XDG_DATA_HOME"), casa.filePath("datos"));
-    entorno.insert(QStringLiteral("XDG_CONFIG_HOME"), casa.filePath("config"));
     QProcess juego;
-    juego.setProcessEnvironment(entorno);
-    juego.setWorkingDirectory(casa.path());
+    prepararPrograma(juego, casa, QStringLiteral("xterm-256color"));
     juego.start(QStringLiteral(ZW_PROGRAMA), {QStringLiteral("--texto")});
     juego.write(QByteArray("coge ladrillo\n\0\nmira mechero\nusa el me\0chero con el ladrillo\n", 62));
     juego.closeWriteChannel();
@@ -724,15 +727,8 @@ void TestTexto::tecladoConSalidaRedirigida()
     const QString esclavo = QString::fromLocal8Bit(ptsname(maestro));
 
     QTemporaryDir casa;
-    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
-    entorno.insert(QStringLiteral("TERM"), QStringLiteral("xterm-256color"));
-    entorno.remove(QStringLiteral("NO_COLOR"));
-    entorno.insert(QStringLiteral("HOME"), casa.path());
-    entorno.insert(QStringLiteral("XDG_DATA_HOME"), casa.filePath("datos"));
-    entorno.insert(QStringLiteral("XDG_CONFIG_HOME"), casa.filePath("config"));
     QProcess juego;
-    juego.setProcessEnvironment(entorno);
-    juego.setWorkingDirectory(casa.path());
+    prepararPrograma(juego, casa, QStringLiteral("xterm-256color"));
     juego.setStandardInputFile(esclavo);
     juego.setStandardErrorFile(esclavo);
     juego.start(QStringLiteral(ZW_PROGRAMA), {QStringLiteral("--texto")});
