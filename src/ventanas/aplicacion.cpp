@@ -7,9 +7,11 @@
 #include "empieza.h"
 #include "escala.h"
 #include "final.h"
+#include "notificacion.h"
 #include "presentacion.h"
 #include "ventana.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QEvent>
 
@@ -30,6 +32,7 @@ Aplicacion::Aplicacion(const QString &carpetaGraficos, const QString &rutaPartid
     connect(presentacion_.get(), &Presentacion::salir, this, &Aplicacion::terminar);
     vigilar(presentacion_.get());
     conectarJuego();
+    conectarAnuncios();
     adelanto_.setSingleShot(true);
     adelanto_.setInterval(0);
     connect(&adelanto_, &QTimer::timeout, this, &Aplicacion::prepararSiguiente);
@@ -71,6 +74,8 @@ Conversacion *Aplicacion::charrar1()
 {
     if (!charrar1_) {
         charrar1_ = crearCharrar1();
+        connect(charrar1_.get(), &Conversacion::respondida, this,
+                [this](const QStringList &lineas) { anuncios_.decir(lineas.join(QLatin1Char(' '))); });
         vigilar(charrar1_.get());
     }
     return charrar1_.get();
@@ -80,6 +85,8 @@ Conversacion *Aplicacion::camarero()
 {
     if (!camarero_) {
         camarero_ = crearCamarero();
+        connect(camarero_.get(), &Conversacion::respondida, this,
+                [this](const QStringList &lineas) { anuncios_.decir(lineas.join(QLatin1Char(' '))); });
         connect(camarero_.get(), &Conversacion::salir, this, [this] { empieza()->show(); });
         vigilar(camarero_.get());
     }
@@ -138,14 +145,38 @@ bool Aplicacion::eventFilter(QObject *objeto, QEvent *evento)
 // What the story does to the windows; the scene picture is the screen's own business.
 void Aplicacion::conectarJuego()
 {
-    connect(&juego_, &Juego::charlaConBicho, this, [this] { traerAlFrente(charrar1()); });
+    connect(&juego_, &Juego::charlaConBicho, this, [this] { abrir(charrar1()); });
     connect(&juego_, &Juego::charlaConCamarero, this, [this] {
         empieza()->hide();
-        traerAlFrente(camarero());
+        abrir(camarero());
     });
     connect(&juego_, &Juego::juegoGanado, this, [this] {
         empieza()->hide();
-        traerAlFrente(final());
+        abrir(final());
+    });
+}
+
+void Aplicacion::abrir(QWidget *ventana)
+{
+    traerAlFrente(ventana);
+    // Its name, and what has its focus: a question, or the ending's button
+    // with the ending's text.
+    QString primero;
+    if (QWidget *foco = ventana->focusWidget()) {
+        QAccessibleInterface *i = QAccessible::queryAccessibleInterface(foco);
+        primero = i->text(QAccessible::Description);
+        if (primero.isEmpty())
+            primero = i->text(QAccessible::Name);
+    }
+    anuncios_.ventanaAbierta(QAccessible::queryAccessibleInterface(ventana)->text(QAccessible::Name), primero);
+}
+
+// One mechanism decides what is said; a screen reader hears the part it does
+// not already say by itself.
+void Aplicacion::conectarAnuncios()
+{
+    connect(&anuncios_, &Anuncios::anuncio, this, [](const QString &, const QString &lector) {
+        avisarAlLector(lector);
     });
 }
 

@@ -1,6 +1,7 @@
 // The game and its six windows, and the traffic between them.
 #pragma once
 
+#include "anuncios.h"
 #include "guardar_cargar.h"
 #include "juego.h"
 
@@ -37,6 +38,8 @@ public:
     void arrancar(double zoom = 1.0);
 
     Juego &juego() { return juego_; }
+    // What the player is told aloud: to a screen reader, and by the game's voice.
+    Anuncios &anuncios() { return anuncios_; }
     // Each window, made now if it was not yet.
     Presentacion *presentacion() const { return presentacion_.get(); }
     Acerca *acerca();
@@ -73,6 +76,9 @@ protected:
 
 private:
     void conectarJuego();
+    void conectarAnuncios();
+    // A window brought up for the story, said as it opens.
+    void abrir(QWidget *ventana);
     void vigilar(QWidget *ventana);
     void prepararSiguiente();
 
@@ -80,6 +86,7 @@ private:
     QString carpeta_;
     Juego juego_;
     GuardarCargar partida_;
+    Anuncios anuncios_{juego_};
     std::unique_ptr<Presentacion> presentacion_;
     std::unique_ptr<Acerca> acerca_;
     std::unique_ptr<Empieza> empieza_;

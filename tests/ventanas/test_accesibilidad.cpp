@@ -5,6 +5,8 @@
 #include "accesibilidad.h"
 #include "aplicacion.h"
 #include "imagen_escena.h"
+#include "juego.h"
+#include "notificacion.h"
 #include "conversacion.h"
 #include "empieza.h"
 #include "presentacion.h"
@@ -26,11 +28,42 @@ using namespace prueba;
 namespace {
 
 QStringList oido;   // "event name" for every notice the game sends
+QStringList dicho;  // what every notification shown says: what a reader speaks at once
 
 void apuntar(QAccessibleEvent *e)
 {
-    if (QAccessibleInterface *i = e->accessibleInterface())
-        oido << QStringLiteral("%1 %2").arg(int(e->type())).arg(i->text(QAccessible::Name));
+    QAccessibleInterface *i = e->accessibleInterface();
+    if (!i)
+        return;
+    oido << QStringLiteral("%1 %2").arg(int(e->type())).arg(i->text(QAccessible::Name));
+    if (e->type() == QAccessible::ObjectShow && i->role() == QAccessible::Notification) {
+        dicho << i->text(QAccessible::Name);
+        oido << QStringLiteral("dicho");
+    }
+}
+
+// A reader listening, as Qt's own accessibility tests have one: every notice
+// handed to apuntar.
+bool escuchar(bool si)
+{
+    QPlatformAccessibility *plataforma = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    if (!plataforma)
+        return false;
+    plataforma->setActive(si);
+    QAccessible::installUpdateHandler(si ? apuntar : nullptr);
+    return true;
+}
+
+// The keys walk the scene's outline to the thing of that name.
+void senalarConTeclas(const QWidget *empieza, const QString &nombre)
+{
+    auto *imagen = control<ImagenEscena>(empieza, "Image1");
+    if (!imagen->hasFocus())
+        tecla(Qt::Key_E);
+    tecla(Qt::Key_Home);
+    for (std::size_t i = 0; i < imagen->enOrden().size() && QString::fromUtf8(imagen->zonaConTeclado()->nombre) != nombre; ++i)
+        tecla(Qt::Key_Right);
+    QCOMPARE(QString::fromUtf8(imagen->zonaConTeclado()->nombre), nombre);
 }
 
 QAccessibleInterface *interfaz(const QString &ventana, const QString &control)
@@ -166,6 +199,11 @@ private slots:
                                                    std::pair("Camarero", "Pantalla de conversación"),
                                                    std::pair("Final", "Pantalla final")})
             QCOMPARE(interfaz(ventana, "")->text(QAccessible::Description), descripcion);
+        // What a reader says as a window opens: the title window's story has
+        // the keys; the ending's button, which has them, carries its text.
+        QCOMPARE(app.presentacion()->focusWidget(), control(app.presentacion(), "Label4"));
+        QVERIFY(interfaz("Final", "Command1")->text(QAccessible::Description)
+                    .startsWith("ENHORABUENA, TE HAS PASADO EL JUEGO Le das tus 150 Zarra-Dólares"));
 
         // A message box: its text and its buttons, each part named, no empty
         // place; and, however short its text, room for its title on any desktop.
@@ -277,6 +315,88 @@ private slots:
         QVERIFY(entrada->state().focused);
         QAccessible::installUpdateHandler(nullptr);
         plataforma->setActive(false);
+    }
+
+    // Played by keys, every change is said the moment it comes, in one
+    // notification a key: the line as it grows, the finished line before its
+    // reply, a new scene's name after it, a conversation's answer; the keys
+    // then are on the new scene's first thing, which a reader is told of
+    // before the notification (or it would cut the reply short).
+    void seOyeAlMomento()
+    {
+        if (!escuchar(true))
+            QSKIP("this platform has no accessibility");
+        Aplicacion app(QStringLiteral(ZW_GRAFICOS));
+        hacerVentanas(app);
+        app.arrancar();
+        dicho.clear();
+        app.jugar();
+        QTRY_COMPARE(dicho, QStringList{"Escena 1: la calle delante del Disco-Pub"});
+        QWidget *empieza = app.empieza();
+        auto *imagen = control<ImagenEscena>(empieza, "Image1");
+        struct Paso {
+            int tecla;          // a verb's number, or 0
+            const char *cosa;   // walked to with the keys and picked, or the inventory's "Mechero"
+            QStringList oir;
+        };
+        const Paso pasos[] = {
+            {Qt::Key_4, nullptr, {"Usar"}},
+            {0, "Mechero", {"Usar Mechero con"}},
+            {0, "ladrillo", {"Usar Mechero con ladrillo. He calentado el ladrillo, se ha puesto cachondo."}},
+            {Qt::Key_4, "puerta", {"Usar", "Usar puerta. Escena 2: dentro del Disco-Pub"}},
+            {Qt::Key_3, "Camarero", {"Coger", "Coger Camarero. "}},   // and a refusal
+            {Qt::Key_1, "Bicho", {"Hablar con", "Hablar con Bicho"}},
+        };
+        for (const Paso &p : pasos) {
+            dicho.clear();
+            oido.clear();
+            if (p.tecla) {
+                tecla(p.tecla);
+                QTRY_COMPARE(dicho, p.oir.mid(0, 1));
+            }
+            if (p.cosa == QLatin1String("Mechero")) {
+                tecla(Qt::Key_I);
+                tecla(Qt::Key_Down);
+            } else if (p.cosa) {
+                senalarConTeclas(empieza, p.cosa);
+                tecla(Qt::Key_Space);
+            }
+            QTRY_COMPARE(dicho.size(), p.oir.size());
+            for (int i = 0; i < p.oir.size(); ++i)
+                QVERIFY2(dicho.at(i).startsWith(p.oir.at(i)), qPrintable(dicho.at(i)));
+            if (p.cosa == QLatin1String("puerta")) {
+                QCOMPARE(conFoco(), "Image1");
+                QVERIFY(imagen->zonaConTeclado());
+                QCOMPARE(QString::fromUtf8(imagen->zonaConTeclado()->nombre), "salida");
+                const qsizetype foco = oido.indexOf(QStringLiteral("%1 salida").arg(int(QAccessible::Focus)));
+                QVERIFY(foco >= 0 && foco < oido.lastIndexOf("dicho"));
+            }
+            if (p.cosa == QLatin1String("Camarero"))
+                QVERIFY2(rechazos().contains(dicho.last().mid(p.oir.last().size())), qPrintable(dicho.last()));
+        }
+
+        // The conversation's answers too, said in its window.
+        QTRY_VERIFY(app.charrar1()->isActiveWindow());
+        dicho.clear();
+        tecla(Qt::Key_Space);   // the first question has the focus
+        QTRY_COMPARE(dicho.size(), 1);
+        QVERIFY2(dicho.first().startsWith("La pregunta sería así: ¿Quién eres tú?. Yo soy un Zarrapio"),
+                 qPrintable(dicho.first()));
+        auto *aviso = app.charrar1()->findChild<Notificacion *>();
+        QCOMPARE(aviso->texto(), dicho.first());
+
+        // Nothing to see, to click or to Tab to; and with no reader
+        // listening, nothing shown at all.
+        QVERIFY(aviso->width() <= 1 && aviso->height() <= 1);
+        QCOMPARE(aviso->focusPolicy(), Qt::NoFocus);
+        QVERIFY(aviso->testAttribute(Qt::WA_TransparentForMouseEvents));
+        escuchar(false);
+        const QImage conAviso = app.charrar1()->grab().toImage();
+        aviso->hide();
+        QCOMPARE(app.charrar1()->grab().toImage(), conAviso);
+        tecla(Qt::Key_Space);
+        QCoreApplication::processEvents();
+        QVERIFY(!aviso->isVisible());
     }
 };
 
