@@ -77,9 +77,11 @@ if [ "${1:-}" != "--en-x" ]; then
 
   # The icon theme's index, without which the menu entry's icon is not found,
   # is a dependency; Wayland's plugin (and a compositor's libraries) and Qt's
-  # own words in Spanish are only recommended.
+  # own words in Spanish, and the speech plugin of the game's voice, are only
+  # recommended.
   campo() { dpkg-deb -f "$deb" "$1" | tr -d ' ' | tr ',' '\n'; }
-  for fila in Depends:hicolor-icon-theme Recommends:qt6-wayland Recommends:qt6-translations-l10n; do
+  for fila in Depends:hicolor-icon-theme Recommends:qt6-wayland Recommends:qt6-translations-l10n \
+              Recommends:qt6-speech-speechd-plugin; do
     paquete="${fila#*:}"
     for c in Depends Recommends; do
       if [ "$c" = "${fila%%:*}" ]; then

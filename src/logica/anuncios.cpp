@@ -4,8 +4,6 @@
 #include "juego.h"
 #include "zonas.h"
 
-#include <utility>
-
 namespace zw {
 
 namespace {
@@ -51,18 +49,22 @@ void Anuncios::decir(const QString &texto, bool porLector)
     // Said once the turn is over, in one piece, so nothing of it is cut short
     // by the rest, nor by what a reader says of the same turn's focus moves
     // (the first thing of a new scene), which come before it.
-    if (!std::exchange(pendiente_, true))
+    if (voz_.size() == 1)
         QMetaObject::invokeMethod(this, &Anuncios::soltar, Qt::QueuedConnection);
 }
 
 void Anuncios::ventanaAbierta(const QString &nombre, const QString &primero)
 {
     decir(unir({nombre, primero}), false);
+    // What led there is said first: said after, it would talk over the
+    // window's own presentation.
+    soltar();
 }
 
 void Anuncios::soltar()
 {
-    pendiente_ = false;
+    if (voz_.isEmpty())
+        return;
     const QString voz = unir(voz_), lector = unir(lector_);
     voz_.clear();
     lector_.clear();

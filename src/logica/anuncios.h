@@ -27,8 +27,9 @@ public:
     // the window is activated); the voice says everything.
     void decir(const QString &texto, bool porLector = true);
 
-    // A window that opens: its name and the first thing in it. A reader
-    // hears this from the window's activation itself.
+    // A window about to open: its name and the first thing in it, said with
+    // what came before it at once, before the window comes up. A reader
+    // hears the window from its activation itself.
     void ventanaAbierta(const QString &nombre, const QString &primero);
 
 signals:
@@ -41,7 +42,6 @@ private:
 
     Juego &juego_;
     QStringList voz_, lector_;
-    bool pendiente_ = false;
 };
 
 } // namespace zw

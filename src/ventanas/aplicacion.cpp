@@ -15,6 +15,8 @@
 #include <QDir>
 #include <QEvent>
 
+#include <cstdio>
+
 #include <utility>
 
 namespace zw {
@@ -62,8 +64,10 @@ Empieza *Aplicacion::empieza()
         empieza_ = std::make_unique<Empieza>(juego_, carpeta_);
         connect(empieza_.get(), &Empieza::menu, this, [this] {
             empieza_->hide();
+            anunciarVentana(presentacion_.get());
             presentacion_->show();
         });
+        connect(empieza_.get(), &Empieza::voz, &voz_, &Voz::alternar);
         connect(empieza_.get(), &Empieza::salir, this, &Aplicacion::terminar);
         vigilar(empieza_.get());
     }
@@ -158,9 +162,14 @@ void Aplicacion::conectarJuego()
 
 void Aplicacion::abrir(QWidget *ventana)
 {
+    anunciarVentana(ventana);
     traerAlFrente(ventana);
-    // Its name, and what has its focus: a question, or the ending's button
-    // with the ending's text.
+}
+
+void Aplicacion::anunciarVentana(QWidget *ventana)
+{
+    // Its name, and what has its focus when it opens: a question, or the
+    // ending's button with the ending's text.
     QString primero;
     if (QWidget *foco = ventana->focusWidget()) {
         QAccessibleInterface *i = QAccessible::queryAccessibleInterface(foco);
@@ -175,8 +184,16 @@ void Aplicacion::abrir(QWidget *ventana)
 // not already say by itself.
 void Aplicacion::conectarAnuncios()
 {
-    connect(&anuncios_, &Anuncios::anuncio, this, [](const QString &, const QString &lector) {
+    connect(&anuncios_, &Anuncios::anuncio, this, [this](const QString &voz, const QString &lector) {
         avisarAlLector(lector);
+        voz_.decir(voz);
+    });
+    connect(&voz_, &Voz::sinServicio, this, [this](const QString &porque) {
+        const QString texto = QStringLiteral("No hay voz: %1. El juego sigue en silencio.").arg(porque);
+        std::fprintf(stderr, "zarrapio-world: %s\n", qPrintable(texto));
+        // Asked for with the key, it is told in the game too.
+        if (empieza_ && empieza_->isActiveWindow())
+            emit aviso(QStringLiteral("Aviso"), texto);
     });
 }
 
@@ -194,6 +211,7 @@ void Aplicacion::arrancar(double zoom)
     escala::ponerZoom(zoom);
     juego_.estado[Palabra::pantalla] = 1;
     centrar(presentacion_.get());
+    anunciarVentana(presentacion_.get());
     presentacion_->show();
 }
 

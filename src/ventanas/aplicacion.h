@@ -4,6 +4,7 @@
 #include "anuncios.h"
 #include "guardar_cargar.h"
 #include "juego.h"
+#include "voz.h"
 
 #include <QObject>
 #include <QString>
@@ -40,6 +41,7 @@ public:
     Juego &juego() { return juego_; }
     // What the player is told aloud: to a screen reader, and by the game's voice.
     Anuncios &anuncios() { return anuncios_; }
+    Voz &voz() { return voz_; }
     // Each window, made now if it was not yet.
     Presentacion *presentacion() const { return presentacion_.get(); }
     Acerca *acerca();
@@ -79,6 +81,7 @@ private:
     void conectarAnuncios();
     // A window brought up for the story, said as it opens.
     void abrir(QWidget *ventana);
+    void anunciarVentana(QWidget *ventana);
     void vigilar(QWidget *ventana);
     void prepararSiguiente();
 
@@ -87,6 +90,7 @@ private:
     Juego juego_;
     GuardarCargar partida_;
     Anuncios anuncios_{juego_};
+    Voz voz_;
     std::unique_ptr<Presentacion> presentacion_;
     std::unique_ptr<Acerca> acerca_;
     std::unique_ptr<Empieza> empieza_;

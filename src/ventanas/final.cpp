@@ -27,6 +27,7 @@ Final::Final(QWidget *parent)
         if (!l->text().isEmpty())
             texto << l->text();
     ui->Command1->setAccessibleDescription(texto.join(QLatin1Char(' ')));
+    ui->Command1->setFocus();
 }
 
 Final::~Final() = default;

@@ -7,6 +7,8 @@
 #include "imagen_escena.h"
 #include "juego.h"
 #include "notificacion.h"
+#include "ajustes.h"
+#include "voz.h"
 #include "conversacion.h"
 #include "empieza.h"
 #include "presentacion.h"
@@ -19,6 +21,8 @@
 #include <QtGui/qpa/qplatformintegration.h>
 #include <QFrame>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
 
@@ -397,6 +401,60 @@ private slots:
         tecla(Qt::Key_Space);
         QCoreApplication::processEvents();
         QVERIFY(!aviso->isVisible());
+    }
+
+    // The game's own voice says what the reader is told, and the windows that
+    // open besides; off by default, V turns it on and off and it is
+    // remembered. With no speech service it says so once and stays silent.
+    void laVozDiceLoMismo()
+    {
+        QTemporaryDir casa;
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(casa.filePath("config")));
+        // A speech service that is not there, and none started in its place.
+        qputenv("SPEECHD_CMD", "/bin/false");
+        qputenv("SPEECHD_ADDRESS", "unix_socket:" + QFile::encodeName(casa.filePath("ninguno")));
+        if (!escuchar(true))
+            QSKIP("this platform has no accessibility");
+        Aplicacion app(QStringLiteral(ZW_GRAFICOS));
+        QSignalSpy voz(&app.voz(), &Voz::aDecir);
+        QSignalSpy sinServicio(&app.voz(), &Voz::sinServicio);
+        QSignalSpy avisos(&app, &Aplicacion::aviso);
+        hacerVentanas(app);
+        app.arrancar();
+        app.jugar();
+        app.juego().irAEscena(2);
+        tecla(Qt::Key_1);
+        QCoreApplication::processEvents();
+        QVERIFY(!app.voz().activa());
+        QVERIFY(voz.isEmpty());
+        QVERIFY(!ajustes::vozRecordada());
+
+        tecla(Empieza::teclaVoz);
+        QVERIFY(app.voz().activa());
+        QVERIFY(ajustes::vozRecordada());
+        QCOMPARE(sinServicio.count(), 1);
+        QCOMPARE(avisos.count(), 1);
+        QVERIFY(avisos.first().at(1).toString().endsWith("El juego sigue en silencio."));
+        dicho.clear();
+        tecla(Qt::Key_1);
+        QTRY_COMPARE(voz.size(), 1);
+        QCOMPARE(voz.at(0).at(0).toString(), "Hablar con");
+        senalarConTeclas(app.empieza(), "Bicho");
+        tecla(Qt::Key_Space);
+        QTRY_COMPARE(voz.size(), 2);
+        QCOMPARE(voz.at(1).at(0).toString(), "Hablar con Bicho. Conversación con un Zarrapio. ¿Quién eres?");
+        QCOMPARE(dicho, (QStringList{"Hablar con", "Hablar con Bicho"}));
+
+        app.voz().alternar();
+        QVERIFY(!ajustes::vozRecordada());
+        app.voz().alternar();
+        QCOMPARE(sinServicio.count(), 1);
+        app.voz().activar(false);
+        QTRY_VERIFY(app.charrar1()->isActiveWindow());
+        tecla(Qt::Key_Space);   // an answer, for the reader only
+        QTRY_COMPARE(dicho.size(), 3);
+        QCOMPARE(voz.size(), 2);
+        escuchar(false);
     }
 };
 
