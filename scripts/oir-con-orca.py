@@ -1,9 +1,11 @@
 #!/usr/bin/python3
-"""oir-con-orca.py BUILD_DIR [OUT_DIR]
+"""oir-con-orca.py [--voz] BUILD_DIR [OUT_DIR]
 
 Plays the game by keys with the Orca screen reader listening, as a blind
 player would, and fails when a reply, the action line, a new scene or a
-window that opens is not spoken within a few seconds of its key.
+window that opens is not spoken within a few seconds of its key. With --voz,
+no reader runs: the game is started with --voz, and the same must be spoken
+by the game itself.
 
 Everything runs private to this check: a temporary folder, Xvfb on a free
 display, a D-Bus session bus, the AT-SPI bus, openbox, speech-dispatcher whose
@@ -255,14 +257,14 @@ def arrancar_orca(env, out, tmp, oido):
         raise Fallo("Orca did not start (logs/orca.log)")
 
 
-def arrancar_juego(build, env, tmp, logs):
+def arrancar_juego(build, env, tmp, logs, voz):
     jd = os.path.join(tmp, "juego")
     programa = os.path.join(jd, "zarrapio-world")
     shutil.copy2(os.path.join(build, "zarrapio-world"), programa)
     shutil.copytree(os.path.join(build, "graficos"), os.path.join(jd, "graficos"),
                     ignore=shutil.ignore_patterns("partida*"))
     jenv = dict(env, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1")
-    juego = lanzar("juego", [programa], jenv, logs, cwd=jd)
+    juego = lanzar("juego", [programa] + (["--voz"] if voz else []), jenv, logs, cwd=jd)
     if not esperar(lambda: juego.poll() is not None or subprocess.run(
             ["xdotool", "search", "--onlyvisible", "--pid", str(juego.pid)], env=env,
             capture_output=True).returncode == 0, 30) or juego.poll() is not None:
@@ -271,7 +273,10 @@ def arrancar_juego(build, env, tmp, logs):
 
 
 # ------------------------------------------------------------------ the play
-def jugar(env, oido_txt, juego):
+def jugar(env, oido_txt, juego, voz):
+    """With Orca: what it says of the keys' moves is waited for too. With the
+    game's voice alone, which says only the announcements, the keys go
+    their known way."""
     oido = Oido(oido_txt)
 
     def teclas(*ks):
@@ -286,8 +291,11 @@ def jugar(env, oido_txt, juego):
             falta = [f for f in frases if palabras(f) not in oido.dicho()]
             raise Fallo("%s: not heard within %g s: %s; heard: %s" % (paso, ESPERA, falta, oido.dicho() or "nothing"), 1)
 
-    def hasta(paso, nombre):
+    def hasta(paso, nombre, derechas):
         """Walks the scene's outline with the arrows until Orca says the name."""
+        if voz:
+            teclas(*["Right"] * derechas)
+            return
         for _ in range(8):
             oido.paso(paso + " " + nombre)
             teclas("Right")
@@ -297,17 +305,19 @@ def jugar(env, oido_txt, juego):
                 return
         raise Fallo("%s: the keys never reached %r" % (paso, nombre), 1)
 
-    oir("the title window", "Pantalla de título")   # heard since the start
+    oir("the title window", "Zarrapio World", "Pantalla de título" if not voz else "Cuando fuiste a la selva")
     # The game's menu: under load the first key of a menu can get lost on its
     # way through the reader; the menu is opened again until it is heard.
-    for intento in range(4):
+    for intento in range(0 if voz else 4):
         oido.paso("menu %d" % intento)
         teclas("alt+j")
         if esperar(lambda: oido.oye("Jugar"), 8):
             break
         teclas("Escape")
     else:
-        raise Fallo("the menu Juego was never heard", 1)
+        if not voz:
+            raise Fallo("the menu Juego was never heard", 1)
+        teclas("alt+j")
     oido.paso("play")
     teclas("Return")
     oir("play", "Escena 1: la calle delante del Disco-Pub")
@@ -320,8 +330,9 @@ def jugar(env, oido_txt, juego):
     oir("a pick", "Usar Mechero con")
     oido.paso("scene")
     teclas("e")
-    oir("the scene picture", "Escena 1")
-    hasta("walk", "ladrillo")
+    if not voz:
+        oir("the scene picture", "Escena 1")
+    hasta("walk", "ladrillo", 0)
     oido.paso("reply")
     teclas("space")
     oir("the reply", "Usar Mechero con ladrillo", "He calentado el ladrillo, se ha puesto cachondo.")
@@ -329,15 +340,15 @@ def jugar(env, oido_txt, juego):
     oido.paso("verb again")
     teclas("4")
     oir("the verb", "Usar")
-    hasta("walk", "puerta")
+    hasta("walk", "puerta", 2)
     oido.paso("new scene")
     teclas("space")
-    oir("the new scene", "Usar puerta", "Escena 2: dentro del Disco-Pub", "salida")
+    oir("the new scene", "Usar puerta", "Escena 2: dentro del Disco-Pub", *([] if voz else ["salida"]))
 
     oido.paso("talk")
     teclas("1")
     oir("the verb", "Hablar con")
-    hasta("walk", "Bicho")
+    hasta("walk", "Bicho", 2)
     oido.paso("conversation")
     teclas("space")
     oir("the conversation", "Hablar con Bicho", "Conversación con un Zarrapio", "¿Quién eres?")
@@ -348,11 +359,14 @@ def jugar(env, oido_txt, juego):
 
 
 def main():
-    if len(sys.argv) not in (2, 3) or not os.access(os.path.join(sys.argv[1], "zarrapio-world"), os.X_OK):
+    args = sys.argv[1:]
+    voz = args[:1] == ["--voz"]
+    args = args[1:] if voz else args
+    if len(args) not in (1, 2) or not os.access(os.path.join(args[0], "zarrapio-world"), os.X_OK):
         print(__doc__.strip().splitlines()[0], file=sys.stderr)
         return 2
-    build = os.path.abspath(sys.argv[1])
-    out = os.path.abspath(sys.argv[2]) if len(sys.argv) == 3 else tempfile.mkdtemp(prefix="oir-orca-")
+    build = os.path.abspath(args[0])
+    out = os.path.abspath(args[1]) if len(args) == 2 else tempfile.mkdtemp(prefix="oir-orca-")
     os.makedirs(os.path.join(out, "logs"), exist_ok=True)
     tmp = tempfile.mkdtemp(prefix="oir-")
 
@@ -370,10 +384,12 @@ def main():
     try:
         env, oido = preparar(build, out, tmp)
         open(oido, "w").close()
-        arrancar_orca(env, out, tmp, oido)
-        juego = arrancar_juego(build, env, tmp, os.path.join(out, "logs"))
-        jugar(env, oido, juego)
-        print("oir-con-orca: every reply, action line, scene and window heard (%s)" % oido)
+        if not voz:
+            arrancar_orca(env, out, tmp, oido)
+        juego = arrancar_juego(build, env, tmp, os.path.join(out, "logs"), voz)
+        jugar(env, oido, juego, voz)
+        print("oir-con-orca: every reply, action line, scene and window heard%s (%s)"
+              % (" from the game's own voice" if voz else "", oido))
     except Fallo as e:
         print("oir-con-orca: FAILED: %s (see %s)" % (e, out), file=sys.stderr)
         codigo = e.code

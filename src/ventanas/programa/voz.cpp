@@ -41,16 +41,17 @@ bool Voz::preparar()
 {
     if (!habla_) {
         habla_ = new QTextToSpeech(this);
-        if (habla_->state() != QTextToSpeech::Error) {
-            const QList<QLocale> idiomas = habla_->availableLocales();
-            for (const QLocale &l : idiomas)
-                if (l.language() == QLocale::Spanish) {
-                    habla_->setLocale(l);
-                    break;
-                }
-        }
+        // The service may have voices but none for the system's language (a
+        // bare "C" one): its start fails, and a Spanish voice mends that.
+        const QList<QLocale> idiomas = habla_->availableLocales();
+        for (const QLocale &l : idiomas)
+            if (l.language() == QLocale::Spanish) {
+                habla_->setLocale(l);
+                break;
+            }
+        hayServicio_ = habla_->state() != QTextToSpeech::Error || habla_->locale().language() == QLocale::Spanish;
     }
-    if (habla_->state() != QTextToSpeech::Error)
+    if (hayServicio_)
         return true;
     if (!std::exchange(avisado_, true)) {
         const QString porque = QTextToSpeech::availableEngines().isEmpty()

@@ -40,6 +40,7 @@ private:
     QTextToSpeech *habla_ = nullptr;
     bool activa_ = false;
     bool avisado_ = false;
+    bool hayServicio_ = false;
 };
 
 } // namespace zw
