@@ -11,6 +11,7 @@
 #include "voz.h"
 #include "conversacion.h"
 #include "empieza.h"
+#include "etiqueta.h"
 #include "presentacion.h"
 #include "zonas.h"
 #include "ventana.h"
@@ -401,6 +402,37 @@ private slots:
         tecla(Qt::Key_Space);
         QCoreApplication::processEvents();
         QVERIFY(!aviso->isVisible());
+    }
+
+    // A saved game loaded by keys arrives as a new scene does: its name said,
+    // the keys on its first thing.
+    void cargarEsLlegar()
+    {
+        QTemporaryDir carpeta;
+        if (!escuchar(true))
+            QSKIP("this platform has no accessibility");
+        Aplicacion app(QStringLiteral(ZW_GRAFICOS), carpeta.filePath("partida"));
+        QSignalSpy avisos(&app, &Aplicacion::aviso);
+        hacerVentanas(app);
+        app.arrancar();
+        app.jugar();
+        app.juego().irAEscena(2);
+        app.guardarPartida();
+        QCOMPARE(avisos.count(), 1);
+        app.juego().irAEscena(1);
+        tecla(Qt::Key_4);   // a keyboard player
+        control<Etiqueta>(app.empieza(), "Label2")->pulsar();   // "Menú"
+        QTRY_VERIFY(!app.empieza()->isVisible());
+        dicho.clear();
+        app.cargarPartida();
+        QTRY_VERIFY(!dicho.isEmpty());
+        QVERIFY2(dicho.last().contains("Escena 2: dentro del Disco-Pub"), qPrintable(dicho.last()));
+        activarVisible();
+        QCOMPARE(conFoco(), "Image1");
+        auto *imagen = control<ImagenEscena>(app.empieza(), "Image1");
+        QVERIFY(imagen->zonaConTeclado());
+        QCOMPARE(QString::fromUtf8(imagen->zonaConTeclado()->nombre), "salida");
+        escuchar(false);
     }
 
     // The game's own voice says what the reader is told, and the windows that
