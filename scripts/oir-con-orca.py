@@ -140,7 +140,14 @@ class Oido:
         return palabras(" ".join(l.split(" ", 1)[-1] for l in self.lineas()[self.desde:] if not l.startswith("=====")))
 
     def oye(self, *frases):
-        return all(palabras(f) in self.dicho() for f in frases)
+        """Each heard, in this order."""
+        dicho, desde = self.dicho(), 0
+        for f in frases:
+            desde = dicho.find(palabras(f), desde)
+            if desde < 0:
+                return False
+            desde += len(palabras(f))
+        return True
 
 
 # ------------------------------------------------------------------ the set-up
@@ -288,8 +295,8 @@ def jugar(env, oido_txt, juego, voz):
 
     def oir(paso, *frases):
         if not esperar(lambda: oido.oye(*frases), ESPERA):
-            falta = [f for f in frases if palabras(f) not in oido.dicho()]
-            raise Fallo("%s: not heard within %g s: %s; heard: %s" % (paso, ESPERA, falta, oido.dicho() or "nothing"), 1)
+            raise Fallo("%s: not heard within %g s, in this order: %s; heard: %s"
+                        % (paso, ESPERA, list(frases), oido.dicho() or "nothing"), 1)
 
     def hasta(paso, nombre, derechas):
         """Walks the scene's outline with the arrows until Orca says the name."""
@@ -343,7 +350,9 @@ def jugar(env, oido_txt, juego, voz):
     hasta("walk", "puerta", 2)
     oido.paso("new scene")
     teclas("space")
-    oir("the new scene", "Usar puerta", "Escena 2: dentro del Disco-Pub", *([] if voz else ["salida"]))
+    # The keys' move to the new scene's first thing is said first, so it
+    # cuts nothing short.
+    oir("the new scene", *([] if voz else ["salida"]), "Usar puerta", "Escena 2: dentro del Disco-Pub")
 
     oido.paso("talk")
     teclas("1")
