@@ -150,19 +150,16 @@ bool Aplicacion::eventFilter(QObject *objeto, QEvent *evento)
 void Aplicacion::conectarJuego()
 {
     connect(&juego_, &Juego::charlaConBicho, this, [this] { abrir(charrar1()); });
-    connect(&juego_, &Juego::charlaConCamarero, this, [this] {
-        empieza()->hide();
-        abrir(camarero());
-    });
-    connect(&juego_, &Juego::juegoGanado, this, [this] {
-        empieza()->hide();
-        abrir(final());
-    });
+    connect(&juego_, &Juego::charlaConCamarero, this, [this] { abrir(camarero(), empieza()); });
+    connect(&juego_, &Juego::juegoGanado, this, [this] { abrir(final(), empieza()); });
 }
 
-void Aplicacion::abrir(QWidget *ventana)
+// Said while the window that led there is still up, so a reader hears it there.
+void Aplicacion::abrir(QWidget *ventana, QWidget *enSuLugar)
 {
     anunciarVentana(ventana);
+    if (enSuLugar)
+        enSuLugar->hide();
     traerAlFrente(ventana);
 }
 

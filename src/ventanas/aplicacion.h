@@ -79,8 +79,9 @@ protected:
 private:
     void conectarJuego();
     void conectarAnuncios();
-    // A window brought up for the story, said as it opens.
-    void abrir(QWidget *ventana);
+    // A window brought up for the story, said as it opens, in place of
+    // another one or over it.
+    void abrir(QWidget *ventana, QWidget *enSuLugar = nullptr);
     void anunciarVentana(QWidget *ventana);
     void vigilar(QWidget *ventana);
     void prepararSiguiente();
