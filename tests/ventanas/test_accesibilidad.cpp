@@ -404,6 +404,61 @@ private slots:
         QVERIFY(!aviso->isVisible());
     }
 
+    // A window that takes the adventure screen's place: the line that led
+    // there is said in the screen before it goes, and the voice says the new
+    // window with what has its focus (the ending's button carries its text).
+    void ventanaEnSuLugar_data()
+    {
+        QTest::addColumn<int>("escena");
+        QTest::addColumn<int>("dinero");
+        QTest::addColumn<QString>("quien");
+        QTest::addColumn<QString>("ventana");
+        QTest::addColumn<QString>("voz");
+        QTest::newRow("camarero") << 6 << 1 << "Camarero" << "Camarero"
+                                  << "Conversación con el Camarero. ";
+        QTest::newRow("final") << 4 << 3 << "Vigilante" << "Final"
+                               << "Final de Zarrapio World. ENHORABUENA, TE HAS PASADO EL JUEGO Le das";
+    }
+    void ventanaEnSuLugar()
+    {
+        QFETCH(int, escena);
+        QFETCH(int, dinero);
+        QFETCH(QString, quien);
+        QFETCH(QString, ventana);
+        QFETCH(QString, voz);
+        QTemporaryDir casa;
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(casa.filePath("config")));
+        qputenv("SPEECHD_CMD", "/bin/false");
+        qputenv("SPEECHD_ADDRESS", "unix_socket:" + QFile::encodeName(casa.filePath("ninguno")));
+        if (!escuchar(true))
+            QSKIP("this platform has no accessibility");
+        Aplicacion app(QStringLiteral(ZW_GRAFICOS));
+        QSignalSpy dice(&app.voz(), &Voz::aDecir);
+        hacerVentanas(app);
+        app.arrancar();
+        app.jugar();
+        app.voz().activar(true);
+        app.juego().estado[Palabra::tarjetas] = 1;
+        app.juego().estado[Palabra::dinero] = qint16(dinero);
+        app.juego().estado[Palabra::yano] = 1;
+        app.juego().irAEscena(escena);
+        QCoreApplication::sendPostedEvents();   // what the start and the new scene say
+        dicho.clear();
+        tecla(Qt::Key_1);
+        QTRY_COMPARE(dicho, QStringList{"Hablar con"});
+        senalarConTeclas(app.empieza(), quien);
+        dicho.clear();
+        tecla(Qt::Key_Space);
+        QTRY_VERIFY(!dicho.isEmpty());
+        QVERIFY2(dicho.first().startsWith("Hablar con " + quien), qPrintable(dicho.first()));
+        QCOMPARE(app.empieza()->findChild<Notificacion *>()->texto(), dicho.first());
+        auto *nueva = qobject_cast<QWidget *>(interfaz(ventana, "")->object());
+        QVERIFY(nueva && nueva->isVisible() && !app.empieza()->isVisible());
+        QVERIFY(!dice.isEmpty());
+        QVERIFY2(dice.last().at(0).toString().contains(voz), qPrintable(dice.last().at(0).toString()));
+        escuchar(false);
+    }
+
     // A saved game loaded by keys arrives as a new scene does: its name said,
     // the keys on its first thing.
     void cargarEsLlegar()
