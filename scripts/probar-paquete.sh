@@ -209,6 +209,9 @@ con_icono() {
 }
 
 # The scene picture on screen is the installed one: no missing-picture card.
+# Loaded by keys, the scene arrives with its first thing outlined and the
+# keyboard's mark along the picture's edge: lines, a few thousand pixels at
+# most; a card, or another scene, differs in most of the picture's 112 716.
 ver_escena() {
   local n="$1" w captura
   w="$(aventura)" || fallo "la escena $n no se ve"
@@ -216,7 +219,8 @@ ver_escena() {
   import -window "$w" -crop 372x303+0+0 +repage "$captura"
   local distintos
   distintos="$(compare -metric AE -fuzz 2% "$captura" "$graficos/$n.jpg" null: 2>&1 || true)"
-  [ "$distintos" = "0" ] || fallo "la escena $n no muestra $n.jpg ($distintos píxeles distintos)"
+  [[ "$distintos" =~ ^[0-9]+$ ]] && [ "$distintos" -lt 8000 ] \
+    || fallo "la escena $n no muestra $n.jpg ($distintos píxeles distintos)"
   con_icono "$w"
 }
 
