@@ -3,18 +3,18 @@
 #include "apoyo.h"
 
 #include "accesibilidad.h"
-#include "aplicacion.h"
-#include "imagen_escena.h"
-#include "juego.h"
-#include "notificacion.h"
 #include "ajustes.h"
-#include "voz.h"
+#include "aplicacion.h"
 #include "conversacion.h"
 #include "empieza.h"
 #include "etiqueta.h"
+#include "imagen_escena.h"
+#include "juego.h"
+#include "notificacion.h"
 #include "presentacion.h"
-#include "zonas.h"
 #include "ventana.h"
+#include "voz.h"
+#include "zonas.h"
 
 #include <QAccessible>
 #include <QtGui/private/qguiapplication_p.h>
