@@ -24,7 +24,7 @@ xvfb-run -a -n 110 -s "-screen 0 1280x720x24 -noreset" \
     bash scripts/con-openbox.sh ctest --preset publicada -C x11 -L '^x11_pequena$'
 # A blind player's game: Orca must speak every reply, action line, new scene
 # and window within a few seconds of its key (private X server and buses).
-python3 scripts/oir-con-orca.py build
+python3 scripts/oir-con-orca.py build build/oido-orca
 # The same game heard from the game's own voice, with no reader.
-python3 scripts/oir-con-orca.py --voz build
+python3 scripts/oir-con-orca.py --voz build build/oido-voz
 bash scripts/probar-paquete.sh build
