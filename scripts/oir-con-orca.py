@@ -12,7 +12,9 @@ display, a D-Bus session bus, the AT-SPI bus, openbox, speech-dispatcher whose
 one output module writes each utterance to OUT_DIR/oido.txt instead of a
 sound card, Orca, and the game copied with its pictures. Every process started
 is ended by its process id when the check ends, also on failure, on the time
-limit (OIR_LIMITE seconds, 240 by default) or on a signal. OUT_DIR (a new
+limit (OIR_LIMITE seconds, 240 by default) or on a signal. Each thing is
+waited for OIR_ESPERA seconds (20): generous, so a loaded machine does not
+fail it; nothing here measures speed. OUT_DIR (a new
 temporary folder by default) keeps oido.txt, with a line "===== paso" before
 each step, and every process's log in logs/.
 
@@ -166,7 +168,7 @@ PREFERENCIAS = {
 }
 
 
-def preparar(build, out, tmp):
+def preparar(out, tmp):
     logs = os.path.join(out, "logs")
     d = lambda *p: os.path.join(tmp, *p)
     for sub in ("home", "run", "speechd/modules", "orca", "juego"):
@@ -391,7 +393,7 @@ def main():
     ctypes.CDLL(None).prctl(36, 1, 0, 0, 0)   # PR_SET_CHILD_SUBREAPER: orphans come back to us
     codigo = 0
     try:
-        env, oido = preparar(build, out, tmp)
+        env, oido = preparar(out, tmp)
         open(oido, "w").close()
         if not voz:
             arrancar_orca(env, out, tmp, oido)
