@@ -9,6 +9,8 @@ paquetes=(
   fonts-liberation qt6-translations-l10n
   dpkg-dev lintian desktop-file-utils appstream libxml2-utils man-db
   xvfb xauth xdotool x11-utils imagemagick openbox
+  qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin
+  orca speech-dispatcher python3-pyatspi gir1.2-atspi-2.0 dbus-x11 at-spi2-core
 )
 
 falta=()

@@ -77,9 +77,11 @@ if [ "${1:-}" != "--en-x" ]; then
 
   # The icon theme's index, without which the menu entry's icon is not found,
   # is a dependency; Wayland's plugin (and a compositor's libraries) and Qt's
-  # own words in Spanish are only recommended.
+  # own words in Spanish, and the speech plugin of the game's voice, are only
+  # recommended.
   campo() { dpkg-deb -f "$deb" "$1" | tr -d ' ' | tr ',' '\n'; }
-  for fila in Depends:hicolor-icon-theme Recommends:qt6-wayland Recommends:qt6-translations-l10n; do
+  for fila in Depends:hicolor-icon-theme Recommends:qt6-wayland Recommends:qt6-translations-l10n \
+              Recommends:qt6-speech-speechd-plugin; do
     paquete="${fila#*:}"
     for c in Depends Recommends; do
       if [ "$c" = "${fila%%:*}" ]; then
@@ -207,6 +209,9 @@ con_icono() {
 }
 
 # The scene picture on screen is the installed one: no missing-picture card.
+# Loaded by keys, the scene arrives with its first thing outlined and the
+# keyboard's mark along the picture's edge: lines, a few thousand pixels at
+# most; a card, or another scene, differs in most of the picture's 112 716.
 ver_escena() {
   local n="$1" w captura
   w="$(aventura)" || fallo "la escena $n no se ve"
@@ -214,7 +219,8 @@ ver_escena() {
   import -window "$w" -crop 372x303+0+0 +repage "$captura"
   local distintos
   distintos="$(compare -metric AE -fuzz 2% "$captura" "$graficos/$n.jpg" null: 2>&1 || true)"
-  [ "$distintos" = "0" ] || fallo "la escena $n no muestra $n.jpg ($distintos píxeles distintos)"
+  [[ "$distintos" =~ ^[0-9]+$ ]] && [ "$distintos" -lt 8000 ] \
+    || fallo "la escena $n no muestra $n.jpg ($distintos píxeles distintos)"
   con_icono "$w"
 }
 

@@ -1,4 +1,5 @@
 // Zarrapio World: the options of the command line, then the game.
+#include "ajustes.h"
 #include "aplicacion.h"
 #include "carpetas.h"
 #include "escala.h"
@@ -28,6 +29,8 @@ int main(int argc, char *argv[])
     const zw::carpetas::Carpetas carpetas = zw::carpetas::elegir(zw::carpetas::lugaresDelSistema());
     zw::Aplicacion juego(carpetas.graficos, carpetas.partida, carpetas.aparte);
     juego.hablarConElJugador();
+    if (ordenes.voz || zw::ajustes::vozRecordada())
+        juego.voz().activar(true);
     QObject::connect(&juego, &zw::Aplicacion::terminar, &app, [] { QCoreApplication::exit(0); });
     juego.arrancar(elegido);
     return app.exec();

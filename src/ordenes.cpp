@@ -47,6 +47,10 @@ struct Ayuda {
                              QStringLiteral("Juega en el terminal, sin ventanas ni pantalla: se escribe lo que se "
                                             "quiere hacer (\"coge el ladrillo\") y se lee la respuesta.")};
 
+    QCommandLineOption voz{QStringLiteral("voz"),
+                           QStringLiteral("El juego dice en voz alta lo que pasa (también la tecla V mientras se "
+                                          "juega); se recuerda para la próxima vez.")};
+
     Ayuda()
     {
         parser.setApplicationDescription(QStringLiteral("Zarrapio World, una aventura."));
@@ -54,6 +58,7 @@ struct Ayuda {
         parser.addOption(version);
         parser.addOption(zoom);
         parser.addOption(texto);
+        parser.addOption(voz);
     }
 };
 
@@ -124,6 +129,8 @@ Ordenes leerOrdenes(int &argc, char **argv)
             version = true;
         } else if (a == QLatin1String("--texto")) {
             ordenes.texto = true;
+        } else if (a == QLatin1String("--voz")) {
+            ordenes.voz = true;
         } else if (a == QLatin1String("--zoom") || a.startsWith(QLatin1String("--zoom="))) {
             // "--zoom=F" is one argument, "--zoom F" two: the value is quoted as typed.
             QString dicho = a;

@@ -13,6 +13,7 @@ namespace zw {
 struct Ordenes {
     bool texto = false;          // --texto: the game in the terminal
     std::optional<double> zoom;  // --zoom F, a step of the zoom
+    bool voz = false;            // --voz: the game speaks by itself
 };
 
 // Read before anything else. --help and --version are answered here without a

@@ -1,4 +1,4 @@
-// What the game remembers between runs (the zoom), read and written only where that is safe.
+// What the game remembers between runs (the zoom, its voice), read and written only where that is safe.
 #include "ajustes.h"
 
 #include "carpetas.h"
@@ -18,6 +18,7 @@ Q_LOGGING_CATEGORY(registro, "zarrapio.ajustes", QtInfoMsg)
 namespace {
 
 const QString claveZoom = QStringLiteral("ventanas/zoom");
+const QString claveVoz = QStringLiteral("voz/activa");
 
 // Why the file at `ruta` may not be used; empty when it may. A missing file
 // may be: it is only written. QSettings opens the file by name and waits on a
@@ -55,21 +56,22 @@ QString fichero()
              QCoreApplication::organizationName(), QCoreApplication::applicationName());
 }
 
-std::optional<double> zoomRecordado()
+namespace {
+
+// One setting, when the file may be read.
+QVariant leer(const QString &clave)
 {
     const QString ruta = fichero();
     if (const QString porque = porQueNo(ruta); !porque.isEmpty()) {
         qCWarning(registro).noquote() << "No se usan los ajustes de" << ruta << "-" << porque;
-        return std::nullopt;
+        return {};
     }
     // That one file only: QSettings() would read the organisation's file and
     // the system's too, unchecked.
-    bool bien = false;
-    const double z = QSettings(ruta, QSettings::IniFormat).value(claveZoom).toDouble(&bien);
-    return bien ? std::optional(z) : std::nullopt;
+    return QSettings(ruta, QSettings::IniFormat).value(clave);
 }
 
-void recordarZoom(double z)
+void escribir(const QString &clave, const QVariant &valor)
 {
     const QString ruta = fichero();
     QString porque = porQueNo(ruta);
@@ -82,7 +84,31 @@ void recordarZoom(double z)
     // Made here as every folder of the game's, the player's alone: QSettings would follow the umask.
     carpetas::prepararCarpetaDe(ruta);
     QSettings ajustes(ruta, QSettings::IniFormat);
-    ajustes.setValue(claveZoom, z);
+    ajustes.setValue(clave, valor);
+}
+
+} // namespace
+
+std::optional<double> zoomRecordado()
+{
+    bool bien = false;
+    const double z = leer(claveZoom).toDouble(&bien);
+    return bien ? std::optional(z) : std::nullopt;
+}
+
+void recordarZoom(double z)
+{
+    escribir(claveZoom, z);
+}
+
+bool vozRecordada()
+{
+    return leer(claveVoz).toBool();
+}
+
+void recordarVoz(bool si)
+{
+    escribir(claveVoz, si);
 }
 
 } // namespace zw::ajustes

@@ -1,4 +1,4 @@
-// What the game remembers between runs (the zoom), read and written only where that is safe.
+// What the game remembers between runs (the zoom, its voice), read and written only where that is safe.
 #pragma once
 
 #include <QLoggingCategory>
@@ -31,6 +31,11 @@ std::optional<double> zoomRecordado();
 // Remembers the zoom, in the file or a new one; nothing when the place holds
 // anything but a regular file of at most tamanoMaximo bytes.
 void recordarZoom(double z);
+
+// Whether the game speaks by itself ("voz/activa"), off unless remembered
+// on; remembered as the zoom is.
+bool vozRecordada();
+void recordarVoz(bool si);
 
 } // namespace ajustes
 } // namespace zw

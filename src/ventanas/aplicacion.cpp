@@ -7,11 +7,15 @@
 #include "empieza.h"
 #include "escala.h"
 #include "final.h"
+#include "notificacion.h"
 #include "presentacion.h"
 #include "ventana.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QEvent>
+
+#include <cstdio>
 
 #include <utility>
 
@@ -30,6 +34,7 @@ Aplicacion::Aplicacion(const QString &carpetaGraficos, const QString &rutaPartid
     connect(presentacion_.get(), &Presentacion::salir, this, &Aplicacion::terminar);
     vigilar(presentacion_.get());
     conectarJuego();
+    conectarAnuncios();
     adelanto_.setSingleShot(true);
     adelanto_.setInterval(0);
     connect(&adelanto_, &QTimer::timeout, this, &Aplicacion::prepararSiguiente);
@@ -59,8 +64,10 @@ Empieza *Aplicacion::empieza()
         empieza_ = std::make_unique<Empieza>(juego_, carpeta_);
         connect(empieza_.get(), &Empieza::menu, this, [this] {
             empieza_->hide();
+            anunciarVentana(presentacion_.get());
             presentacion_->show();
         });
+        connect(empieza_.get(), &Empieza::voz, &voz_, &Voz::alternar);
         connect(empieza_.get(), &Empieza::salir, this, &Aplicacion::terminar);
         vigilar(empieza_.get());
     }
@@ -71,6 +78,8 @@ Conversacion *Aplicacion::charrar1()
 {
     if (!charrar1_) {
         charrar1_ = crearCharrar1();
+        connect(charrar1_.get(), &Conversacion::respondida, this,
+                [this](const QStringList &lineas) { anuncios_.decir(lineas.join(QLatin1Char(' '))); });
         vigilar(charrar1_.get());
     }
     return charrar1_.get();
@@ -80,6 +89,8 @@ Conversacion *Aplicacion::camarero()
 {
     if (!camarero_) {
         camarero_ = crearCamarero();
+        connect(camarero_.get(), &Conversacion::respondida, this,
+                [this](const QStringList &lineas) { anuncios_.decir(lineas.join(QLatin1Char(' '))); });
         connect(camarero_.get(), &Conversacion::salir, this, [this] { empieza()->show(); });
         vigilar(camarero_.get());
     }
@@ -138,14 +149,48 @@ bool Aplicacion::eventFilter(QObject *objeto, QEvent *evento)
 // What the story does to the windows; the scene picture is the screen's own business.
 void Aplicacion::conectarJuego()
 {
-    connect(&juego_, &Juego::charlaConBicho, this, [this] { traerAlFrente(charrar1()); });
-    connect(&juego_, &Juego::charlaConCamarero, this, [this] {
-        empieza()->hide();
-        traerAlFrente(camarero());
+    connect(&juego_, &Juego::charlaConBicho, this, [this] { abrir(charrar1()); });
+    connect(&juego_, &Juego::charlaConCamarero, this, [this] { abrir(camarero(), empieza()); });
+    connect(&juego_, &Juego::juegoGanado, this, [this] { abrir(final(), empieza()); });
+}
+
+// Said while the window that led there is still up, so a reader hears it there.
+void Aplicacion::abrir(QWidget *ventana, QWidget *enSuLugar)
+{
+    anunciarVentana(ventana);
+    if (enSuLugar)
+        enSuLugar->hide();
+    traerAlFrente(ventana);
+}
+
+void Aplicacion::anunciarVentana(QWidget *ventana)
+{
+    // Its name, and what has its focus when it opens: a question, or the
+    // ending's button with the ending's text.
+    QString primero;
+    if (QWidget *foco = ventana->focusWidget()) {
+        QAccessibleInterface *i = QAccessible::queryAccessibleInterface(foco);
+        primero = i->text(QAccessible::Description);
+        if (primero.isEmpty())
+            primero = i->text(QAccessible::Name);
+    }
+    anuncios_.ventanaAbierta(QAccessible::queryAccessibleInterface(ventana)->text(QAccessible::Name), primero);
+}
+
+// One mechanism decides what is said; a screen reader hears the part it does
+// not already say by itself.
+void Aplicacion::conectarAnuncios()
+{
+    connect(&anuncios_, &Anuncios::anuncio, this, [this](const QString &voz, const QString &lector) {
+        avisarAlLector(lector);
+        voz_.decir(voz);
     });
-    connect(&juego_, &Juego::juegoGanado, this, [this] {
-        empieza()->hide();
-        traerAlFrente(final());
+    connect(&voz_, &Voz::sinServicio, this, [this](const QString &porque) {
+        const QString texto = QStringLiteral("No hay voz: %1. El juego sigue en silencio.").arg(porque);
+        std::fprintf(stderr, "zarrapio-world: %s\n", qPrintable(texto));
+        // Asked for with the key, it is told in the game too.
+        if (empieza_ && empieza_->isActiveWindow())
+            emit aviso(QStringLiteral("Aviso"), texto);
     });
 }
 
@@ -163,6 +208,7 @@ void Aplicacion::arrancar(double zoom)
     escala::ponerZoom(zoom);
     juego_.empezarEnLaPrimera();
     centrar(presentacion_.get());
+    anunciarVentana(presentacion_.get());
     presentacion_->show();
 }
 

@@ -1,8 +1,10 @@
 // The game and its six windows, and the traffic between them.
 #pragma once
 
+#include "anuncios.h"
 #include "guardar_cargar.h"
 #include "juego.h"
+#include "voz.h"
 
 #include <QObject>
 #include <QString>
@@ -38,6 +40,9 @@ public:
     void arrancar(double zoom = 1.0);
 
     Juego &juego() { return juego_; }
+    // What the player is told aloud: to a screen reader, and by the game's voice.
+    Anuncios &anuncios() { return anuncios_; }
+    Voz &voz() { return voz_; }
     // Each window, made now if it was not yet.
     Presentacion *presentacion() const { return presentacion_.get(); }
     Acerca *acerca();
@@ -74,6 +79,11 @@ protected:
 
 private:
     void conectarJuego();
+    void conectarAnuncios();
+    // A window brought up for the story, said as it opens, in place of
+    // another one or over it.
+    void abrir(QWidget *ventana, QWidget *enSuLugar = nullptr);
+    void anunciarVentana(QWidget *ventana);
     void vigilar(QWidget *ventana);
     void prepararSiguiente();
 
@@ -81,6 +91,8 @@ private:
     QString carpeta_;
     Juego juego_;
     GuardarCargar partida_;
+    Anuncios anuncios_{juego_};
+    Voz voz_;
     std::unique_ptr<Presentacion> presentacion_;
     std::unique_ptr<Acerca> acerca_;
     std::unique_ptr<Empieza> empieza_;

@@ -42,7 +42,8 @@ void Conversacion::responder(const QStringList &lineas)
     auto lista = findChild<QListWidget *>(QStringLiteral("List1"));
     lista->clear();
     lista->addItems(lineas);
-    lista->setAccessibleDescription(lineas.join(QLatin1Char(' '))); // Qt tells the reader
+    lista->setAccessibleDescription(lineas.join(QLatin1Char(' ')));
+    emit respondida(lineas);
 }
 
 std::unique_ptr<Conversacion> crearCharrar1()

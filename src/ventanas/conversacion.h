@@ -28,6 +28,8 @@ public:
 signals:
     // The way-out button was pressed; the window has already hidden itself.
     void salir();
+    // The character answered with these lines, now in the answer list.
+    void respondida(const QStringList &lineas);
 
 private:
     void responder(const QStringList &lineas);

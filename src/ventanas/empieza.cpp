@@ -178,6 +178,7 @@ void Empieza::mostrarEscena(int escena)
             QStringLiteral("No encuentro el dibujo \"%1\".").arg(QDir(carpeta_).filePath(ficheroEscena(escena))));
     }
     ui->Image1->ponerEscena(escena);
+    tecladoAEscena();
 }
 
 Empieza::~Empieza() = default;

@@ -33,12 +33,14 @@ public:
     // file and why not. A saved game is loaded only then.
     bool escenaLegible(int escena, imagenes::Fallo *fallo) const;
 
-    static constexpr Qt::Key teclaInventario = Qt::Key_I, teclaEscena = Qt::Key_E;
+    static constexpr Qt::Key teclaInventario = Qt::Key_I, teclaEscena = Qt::Key_E, teclaVoz = Qt::Key_V;
 
 signals:
     void menu();
     // "Salir a Windows": the program ends.
     void salir();
+    // The key V: the game's own voice on or off.
+    void voz();
 
 protected:
     void mouseMoveEvent(QMouseEvent *e) override;
@@ -58,6 +60,7 @@ private:
     // The one way a scene reaches the screen, in play and from a saved game:
     // its picture, or the card that says it is missing.
     void mostrarEscena(int escena);
+    void tecladoAEscena();
     void resaltar(QLabel *verbo, bool resaltado);
 
     std::unique_ptr<Ui::Empieza> ui;

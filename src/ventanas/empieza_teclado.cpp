@@ -4,6 +4,7 @@
 #include "ui_empieza.h"
 
 #include "juego.h"
+#include "teclado.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -55,6 +56,19 @@ void Empieza::prepararLector()
     // picture tells of its hotspots.
 }
 
+// A new scene, in play or loaded, takes a keyboard player's keys to its first
+// thing, outlined, as E would: the keys go on at once on the new scene, and a
+// reader hears where they are. A mouse player's screen stays as it was.
+void Empieza::tecladoAEscena()
+{
+    if (!teclado::Marca::instancia()->visible())
+        return;
+    if (!ui->Image1->hasFocus())
+        ui->Image1->setFocus(Qt::TabFocusReason);
+    if (!ui->Image1->zonaConTeclado())
+        ui->Image1->senalar(0);
+}
+
 void Empieza::showEvent(QShowEvent *e)
 {
     if (ui->Image1->escena() != juego_.pantalla())
@@ -81,6 +95,10 @@ bool Empieza::eventFilter(QObject *objeto, QEvent *e)
         case teclaInventario:
             if (pulsada)
                 ui->objetos->setFocus(Qt::ShortcutFocusReason);
+            return true;
+        case teclaVoz:
+            if (pulsada)
+                emit voz();
             return true;
         case teclaEscena:
             // As Tab would bring it: the first thing of the scene outlined.

@@ -20,6 +20,14 @@ Final::Final(QWidget *parent)
     ui->Label6->setFont(fuenteGrande());
 
     connect(ui->Command1, &QPushButton::clicked, this, &Final::salir);
+    // The button has the focus when the window opens, and a reader says its
+    // description with it: the ending's text, heard without looking for it.
+    QStringList texto;
+    for (const QLabel *l : findChildren<QLabel *>())
+        if (!l->text().isEmpty())
+            texto << l->text();
+    ui->Command1->setAccessibleDescription(texto.join(QLatin1Char(' ')));
+    ui->Command1->setFocus();
 }
 
 Final::~Final() = default;

@@ -20,6 +20,10 @@ Presentacion::Presentacion(QWidget *parent)
         linea->setPalette(p);
     }
     prepararVentana(this);
+    // The story holds the keyboard, so a reader has it to say when the window
+    // opens or comes back; it is no stop for Tab, which has nothing to walk here.
+    ui->Label4->setFocusPolicy(Qt::ClickFocus);
+    ui->Label4->setFocus();
 
     connect(ui->jugar, &QAction::triggered, this, &Presentacion::jugar);
     connect(ui->acercade, &QAction::triggered, this, &Presentacion::acercaDe);

@@ -28,6 +28,8 @@ void TestOrdenes::errores_data()
     QTest::newRow("argumento suelto")       << QStringList{"--texto", "foo"} << xcb << 2 << "zarrapio-world: «foo»: ";
     QTest::newRow("sin pantalla")           << QStringList{}               << xcb << 1
         << "zarrapio-world: no se ha podido abrir ninguna pantalla con la plataforma «xcb»";
+    QTest::newRow("voz, sin pantalla")      << QStringList{"--voz"}        << xcb << 1
+        << "zarrapio-world: no se ha podido abrir ninguna pantalla con la plataforma «xcb»";
     QTest::newRow("sin pantalla por omisión") << QStringList{}             << ""  << 1
         << "zarrapio-world: no se ha podido abrir ninguna pantalla con la plataforma por omisión";
     // clang-format on

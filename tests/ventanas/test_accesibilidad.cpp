@@ -3,13 +3,18 @@
 #include "apoyo.h"
 
 #include "accesibilidad.h"
+#include "ajustes.h"
 #include "aplicacion.h"
-#include "imagen_escena.h"
 #include "conversacion.h"
 #include "empieza.h"
+#include "etiqueta.h"
+#include "imagen_escena.h"
+#include "juego.h"
+#include "notificacion.h"
 #include "presentacion.h"
-#include "zonas.h"
 #include "ventana.h"
+#include "voz.h"
+#include "zonas.h"
 
 #include <QAccessible>
 #include <QtGui/private/qguiapplication_p.h>
@@ -17,6 +22,8 @@
 #include <QtGui/qpa/qplatformintegration.h>
 #include <QFrame>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
 
@@ -26,11 +33,42 @@ using namespace prueba;
 namespace {
 
 QStringList oido;   // "event name" for every notice the game sends
+QStringList dicho;  // what every notification shown says: what a reader speaks at once
 
 void apuntar(QAccessibleEvent *e)
 {
-    if (QAccessibleInterface *i = e->accessibleInterface())
-        oido << QStringLiteral("%1 %2").arg(int(e->type())).arg(i->text(QAccessible::Name));
+    QAccessibleInterface *i = e->accessibleInterface();
+    if (!i)
+        return;
+    oido << QStringLiteral("%1 %2").arg(int(e->type())).arg(i->text(QAccessible::Name));
+    if (e->type() == QAccessible::ObjectShow && i->role() == QAccessible::Notification) {
+        dicho << i->text(QAccessible::Name);
+        oido << QStringLiteral("dicho");
+    }
+}
+
+// A reader listening, as Qt's own accessibility tests have one: every notice
+// handed to apuntar.
+bool escuchar(bool si)
+{
+    QPlatformAccessibility *plataforma = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    if (!plataforma)
+        return false;
+    plataforma->setActive(si);
+    QAccessible::installUpdateHandler(si ? apuntar : nullptr);
+    return true;
+}
+
+// The keys walk the scene's outline to the thing of that name.
+void senalarConTeclas(const QWidget *empieza, const QString &nombre)
+{
+    auto *imagen = control<ImagenEscena>(empieza, "Image1");
+    if (!imagen->hasFocus())
+        tecla(Qt::Key_E);
+    tecla(Qt::Key_Home);
+    for (std::size_t i = 0; i < imagen->enOrden().size() && QString::fromUtf8(imagen->zonaConTeclado()->nombre) != nombre; ++i)
+        tecla(Qt::Key_Right);
+    QCOMPARE(QString::fromUtf8(imagen->zonaConTeclado()->nombre), nombre);
 }
 
 QAccessibleInterface *interfaz(const QString &ventana, const QString &control)
@@ -166,6 +204,11 @@ private slots:
                                                    std::pair("Camarero", "Pantalla de conversación"),
                                                    std::pair("Final", "Pantalla final")})
             QCOMPARE(interfaz(ventana, "")->text(QAccessible::Description), descripcion);
+        // What a reader says as a window opens: the title window's story has
+        // the keys; the ending's button, which has them, carries its text.
+        QCOMPARE(app.presentacion()->focusWidget(), control(app.presentacion(), "Label4"));
+        QVERIFY(interfaz("Final", "Command1")->text(QAccessible::Description)
+                    .startsWith("ENHORABUENA, TE HAS PASADO EL JUEGO Le das tus 150 Zarra-Dólares"));
 
         // A message box: its text and its buttons, each part named, no empty
         // place; and, however short its text, room for its title on any desktop.
@@ -277,6 +320,228 @@ private slots:
         QVERIFY(entrada->state().focused);
         QAccessible::installUpdateHandler(nullptr);
         plataforma->setActive(false);
+    }
+
+    // Played by keys, every change is said the moment it comes, in one
+    // notification a key: the line as it grows, the finished line before its
+    // reply, a new scene's name after it, a conversation's answer; the keys
+    // then are on the new scene's first thing, which a reader is told of
+    // before the notification (or it would cut the reply short).
+    void seOyeAlMomento()
+    {
+        if (!escuchar(true))
+            QSKIP("this platform has no accessibility");
+        Aplicacion app(QStringLiteral(ZW_GRAFICOS));
+        hacerVentanas(app);
+        app.arrancar();
+        dicho.clear();
+        app.jugar();
+        QTRY_COMPARE(dicho, QStringList{"Escena 1: la calle delante del Disco-Pub"});
+        QWidget *empieza = app.empieza();
+        auto *imagen = control<ImagenEscena>(empieza, "Image1");
+        struct Paso {
+            int tecla;          // a verb's number, or 0
+            const char *cosa;   // walked to with the keys and picked, or the inventory's "Mechero"
+            QStringList oir;
+        };
+        const Paso pasos[] = {
+            {Qt::Key_4, nullptr, {"Usar"}},
+            {0, "Mechero", {"Usar Mechero con"}},
+            {0, "ladrillo", {"Usar Mechero con ladrillo. He calentado el ladrillo, se ha puesto cachondo."}},
+            {Qt::Key_4, "puerta", {"Usar", "Usar puerta. Escena 2: dentro del Disco-Pub"}},
+            {Qt::Key_3, "Camarero", {"Coger", "Coger Camarero. "}},   // and a refusal
+            {Qt::Key_1, "Bicho", {"Hablar con", "Hablar con Bicho"}},
+        };
+        for (const Paso &p : pasos) {
+            dicho.clear();
+            oido.clear();
+            if (p.tecla) {
+                tecla(p.tecla);
+                QTRY_COMPARE(dicho, p.oir.mid(0, 1));
+            }
+            if (p.cosa == QLatin1String("Mechero")) {
+                tecla(Qt::Key_I);
+                tecla(Qt::Key_Down);
+            } else if (p.cosa) {
+                senalarConTeclas(empieza, p.cosa);
+                tecla(Qt::Key_Space);
+            }
+            QTRY_COMPARE(dicho.size(), p.oir.size());
+            for (int i = 0; i < p.oir.size(); ++i)
+                QVERIFY2(dicho.at(i).startsWith(p.oir.at(i)), qPrintable(dicho.at(i)));
+            if (p.cosa == QLatin1String("puerta")) {
+                QCOMPARE(conFoco(), "Image1");
+                QVERIFY(imagen->zonaConTeclado());
+                QCOMPARE(QString::fromUtf8(imagen->zonaConTeclado()->nombre), "salida");
+                const qsizetype foco = oido.indexOf(QStringLiteral("%1 salida").arg(int(QAccessible::Focus)));
+                QVERIFY(foco >= 0 && foco < oido.lastIndexOf("dicho"));
+            }
+            if (p.cosa == QLatin1String("Camarero"))
+                QVERIFY2(rechazos().contains(dicho.last().mid(p.oir.last().size())), qPrintable(dicho.last()));
+        }
+
+        // The conversation's answers too, said in its window.
+        QTRY_VERIFY(app.charrar1()->isActiveWindow());
+        dicho.clear();
+        tecla(Qt::Key_Space);   // the first question has the focus
+        QTRY_COMPARE(dicho.size(), 1);
+        QVERIFY2(dicho.first().startsWith("La pregunta sería así: ¿Quién eres tú?. Yo soy un Zarrapio"),
+                 qPrintable(dicho.first()));
+        auto *aviso = app.charrar1()->findChild<Notificacion *>();
+        QCOMPARE(aviso->texto(), dicho.first());
+
+        // Nothing to see, to click or to Tab to; and with no reader
+        // listening, nothing shown at all.
+        QVERIFY(aviso->width() <= 1 && aviso->height() <= 1);
+        QCOMPARE(aviso->focusPolicy(), Qt::NoFocus);
+        QVERIFY(aviso->testAttribute(Qt::WA_TransparentForMouseEvents));
+        escuchar(false);
+        const QImage conAviso = app.charrar1()->grab().toImage();
+        aviso->hide();
+        QCOMPARE(app.charrar1()->grab().toImage(), conAviso);
+        tecla(Qt::Key_Space);
+        QCoreApplication::processEvents();
+        QVERIFY(!aviso->isVisible());
+    }
+
+    // A window that takes the adventure screen's place: the line that led
+    // there is said in the screen before it goes, and the voice says the new
+    // window with what has its focus (the ending's button carries its text).
+    void ventanaEnSuLugar_data()
+    {
+        QTest::addColumn<int>("escena");
+        QTest::addColumn<int>("dinero");
+        QTest::addColumn<QString>("quien");
+        QTest::addColumn<QString>("ventana");
+        QTest::addColumn<QString>("voz");
+        QTest::newRow("camarero") << 6 << 1 << "Camarero" << "Camarero"
+                                  << "Conversación con el Camarero. ";
+        QTest::newRow("final") << 4 << 3 << "Vigilante" << "Final"
+                               << "Final de Zarrapio World. ENHORABUENA, TE HAS PASADO EL JUEGO Le das";
+    }
+    void ventanaEnSuLugar()
+    {
+        QFETCH(int, escena);
+        QFETCH(int, dinero);
+        QFETCH(QString, quien);
+        QFETCH(QString, ventana);
+        QFETCH(QString, voz);
+        QTemporaryDir casa;
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(casa.filePath("config")));
+        qputenv("SPEECHD_CMD", "/bin/false");
+        qputenv("SPEECHD_ADDRESS", "unix_socket:" + QFile::encodeName(casa.filePath("ninguno")));
+        if (!escuchar(true))
+            QSKIP("this platform has no accessibility");
+        Aplicacion app(QStringLiteral(ZW_GRAFICOS));
+        QSignalSpy dice(&app.voz(), &Voz::aDecir);
+        hacerVentanas(app);
+        app.arrancar();
+        app.jugar();
+        app.voz().activar(true);
+        app.juego().estado[Palabra::tarjetas] = 1;
+        app.juego().estado[Palabra::dinero] = qint16(dinero);
+        app.juego().estado[Palabra::yano] = 1;
+        app.juego().irAEscena(escena);
+        QCoreApplication::sendPostedEvents();   // what the start and the new scene say
+        dicho.clear();
+        tecla(Qt::Key_1);
+        QTRY_COMPARE(dicho, QStringList{"Hablar con"});
+        senalarConTeclas(app.empieza(), quien);
+        dicho.clear();
+        tecla(Qt::Key_Space);
+        QTRY_VERIFY(!dicho.isEmpty());
+        QVERIFY2(dicho.first().startsWith("Hablar con " + quien), qPrintable(dicho.first()));
+        QCOMPARE(app.empieza()->findChild<Notificacion *>()->texto(), dicho.first());
+        auto *nueva = qobject_cast<QWidget *>(interfaz(ventana, "")->object());
+        QVERIFY(nueva && nueva->isVisible() && !app.empieza()->isVisible());
+        QVERIFY(!dice.isEmpty());
+        QVERIFY2(dice.last().at(0).toString().contains(voz), qPrintable(dice.last().at(0).toString()));
+        escuchar(false);
+    }
+
+    // A saved game loaded by keys arrives as a new scene does: its name said,
+    // the keys on its first thing.
+    void cargarEsLlegar()
+    {
+        QTemporaryDir carpeta;
+        if (!escuchar(true))
+            QSKIP("this platform has no accessibility");
+        Aplicacion app(QStringLiteral(ZW_GRAFICOS), carpeta.filePath("partida"));
+        QSignalSpy avisos(&app, &Aplicacion::aviso);
+        hacerVentanas(app);
+        app.arrancar();
+        app.jugar();
+        app.juego().irAEscena(2);
+        app.guardarPartida();
+        QCOMPARE(avisos.count(), 1);
+        app.juego().irAEscena(1);
+        tecla(Qt::Key_4);   // a keyboard player
+        control<Etiqueta>(app.empieza(), "Label2")->pulsar();   // "Menú"
+        QTRY_VERIFY(!app.empieza()->isVisible());
+        dicho.clear();
+        app.cargarPartida();
+        QTRY_VERIFY(!dicho.isEmpty());
+        QVERIFY2(dicho.last().contains("Escena 2: dentro del Disco-Pub"), qPrintable(dicho.last()));
+        activarVisible();
+        QCOMPARE(conFoco(), "Image1");
+        auto *imagen = control<ImagenEscena>(app.empieza(), "Image1");
+        QVERIFY(imagen->zonaConTeclado());
+        QCOMPARE(QString::fromUtf8(imagen->zonaConTeclado()->nombre), "salida");
+        escuchar(false);
+    }
+
+    // The game's own voice says what the reader is told, and the windows that
+    // open besides; off by default, V turns it on and off and it is
+    // remembered. With no speech service it says so once and stays silent.
+    void laVozDiceLoMismo()
+    {
+        QTemporaryDir casa;
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(casa.filePath("config")));
+        // A speech service that is not there, and none started in its place.
+        qputenv("SPEECHD_CMD", "/bin/false");
+        qputenv("SPEECHD_ADDRESS", "unix_socket:" + QFile::encodeName(casa.filePath("ninguno")));
+        if (!escuchar(true))
+            QSKIP("this platform has no accessibility");
+        Aplicacion app(QStringLiteral(ZW_GRAFICOS));
+        QSignalSpy voz(&app.voz(), &Voz::aDecir);
+        QSignalSpy sinServicio(&app.voz(), &Voz::sinServicio);
+        QSignalSpy avisos(&app, &Aplicacion::aviso);
+        hacerVentanas(app);
+        app.arrancar();
+        app.jugar();
+        app.juego().irAEscena(2);
+        tecla(Qt::Key_1);
+        QCoreApplication::processEvents();
+        QVERIFY(!app.voz().activa());
+        QVERIFY(voz.isEmpty());
+        QVERIFY(!ajustes::vozRecordada());
+
+        tecla(Empieza::teclaVoz);
+        QVERIFY(app.voz().activa());
+        QVERIFY(ajustes::vozRecordada());
+        QCOMPARE(sinServicio.count(), 1);
+        QCOMPARE(avisos.count(), 1);
+        QVERIFY(avisos.first().at(1).toString().endsWith("El juego sigue en silencio."));
+        dicho.clear();
+        tecla(Qt::Key_1);
+        QTRY_COMPARE(voz.size(), 1);
+        QCOMPARE(voz.at(0).at(0).toString(), "Hablar con");
+        senalarConTeclas(app.empieza(), "Bicho");
+        tecla(Qt::Key_Space);
+        QTRY_COMPARE(voz.size(), 2);
+        QCOMPARE(voz.at(1).at(0).toString(), "Hablar con Bicho. Conversación con un Zarrapio. ¿Quién eres?");
+        QCOMPARE(dicho, (QStringList{"Hablar con", "Hablar con Bicho"}));
+
+        app.voz().alternar();
+        QVERIFY(!ajustes::vozRecordada());
+        app.voz().alternar();
+        QCOMPARE(sinServicio.count(), 1);
+        app.voz().activar(false);
+        QTRY_VERIFY(app.charrar1()->isActiveWindow());
+        tecla(Qt::Key_Space);   // an answer, for the reader only
+        QTRY_COMPARE(dicho.size(), 3);
+        QCOMPARE(voz.size(), 2);
+        escuchar(false);
     }
 };
 

@@ -10,6 +10,7 @@
 #include "estilo.h"
 #include "teclado.h"
 #include "final.h"
+#include "presentacion.h"
 #include "zonas.h"
 
 #include <QFocusFrame>
@@ -28,6 +29,9 @@ struct Partida {
         contarFinales(app);
         hacerVentanas(app);
         app.arrancar();
+        // Started with the mouse: a scene arrives with nothing outlined (a
+        // keyboard player's arrives with its first thing outlined).
+        QTest::mouseClick(static_cast<QWidget *>(app.presentacion()), Qt::LeftButton);
         if (jugar)
             app.jugar();
         if (escena != 1)
@@ -175,7 +179,8 @@ private slots:
     // The outline walks the scene in reading order and wraps round at both
     // ends (a first Space, with nothing outlined, outlines the first); the
     // name shows in muestra; at the picture's edges the pick is the click's,
-    // and a place still runs the line at once.
+    // and a place still runs the line at once, its new scene arriving with
+    // its first thing outlined.
     void contornoYElegirEnLosBordes_data()
     {
         QTest::addColumn<int>("escena");
@@ -221,7 +226,10 @@ private slots:
         prueba::tecla(Qt::Key_Space);
         QCOMPARE(p.acciones(), linea);
         QCOMPARE(p.app.juego().pantalla(), escenaDespues);
-        QCOMPARE(p.imagen()->zonaConTeclado() != nullptr, escenaDespues == escena);
+        // The keys stay on the thing picked, or go on to a new scene's first.
+        QVERIFY(p.imagen()->zonaConTeclado());
+        if (escenaDespues != escena)
+            QCOMPARE(p.imagen()->zonaConTeclado(), p.imagen()->enOrden().front());
     }
 
     // While Z is held, wherever the focus is, every hotspot is outlined;

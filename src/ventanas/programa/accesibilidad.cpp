@@ -3,6 +3,7 @@
 
 #include "etiqueta.h"
 #include "imagen.h"
+#include "notificacion.h"
 #include "rotulo.h"
 
 #include <QAccessibleWidget>
@@ -64,6 +65,22 @@ public:
             return QAccessibleWidget::text(t);
         const auto *r = static_cast<const Rotulo *>(widget());
         return r->text().isEmpty() ? r->nombreVacio() : r->text();
+    }
+};
+
+// What the game tells a reader without moving the focus: spoken as soon as
+// it is shown, by its text alone.
+class AccesibleNotificacion : public QAccessibleWidget
+{
+public:
+    explicit AccesibleNotificacion(Notificacion *n)
+        : QAccessibleWidget(n, QAccessible::Notification)
+    {
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? static_cast<const Notificacion *>(widget())->texto() : QString();
     }
 };
 
@@ -146,6 +163,8 @@ QAccessibleInterface *accesibleDelJuego(const QString &, QObject *objeto)
     // The portraits and drawings are pictures, not text.
     if (clase == &Imagen::staticMetaObject)
         return new QAccessibleWidget(w, QAccessible::Graphic);
+    if (auto *aviso = qobject_cast<Notificacion *>(w))
+        return new AccesibleNotificacion(aviso);
     if (auto *rotulo = qobject_cast<Rotulo *>(w))
         return new AccesibleRotulo(rotulo);
     if (qobject_cast<QMessageBox *>(w))
