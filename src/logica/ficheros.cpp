@@ -231,22 +231,32 @@ bool escribirTodo(int fd, const QByteArray &bytes)
     return true;
 }
 
-} // namespace
-
-Resultado abrirFicheroNormal(const QString &ruta, QFile &fichero)
+// A plain file opened for reading relative to `carpeta` (AT_FDCWD: the
+// current folder) and handed to `fichero`; with `de`, refused when others
+// could change it (`de` names it in the reason).
+Resultado abrirParaLeer(int carpeta, const QByteArray &nombre, QFile &fichero, const QString &de = {})
 {
-    const QByteArray nativa = QFile::encodeName(ruta);
-    const int fd = ::open(nativa.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = ::openat(carpeta, nombre.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        return fallaApertura(AT_FDCWD, nativa.constData(), errno);
+        return fallaApertura(carpeta, nombre.constData(), errno);
     Descriptor abierto(fd);
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
         return {Motivo::NoEsFichero};
+    if (!de.isEmpty())
+        if (const QString porque = porQueDeOtros(st, de); !porque.isEmpty())
+            return {Motivo::DeOtros, 0, porque};
     if (!fichero.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
         return {Motivo::Ilegible};
     abierto.soltar();
     return {};
+}
+
+} // namespace
+
+Resultado abrirFicheroNormal(const QString &ruta, QFile &fichero)
+{
+    return abrirParaLeer(AT_FDCWD, QFile::encodeName(ruta), fichero);
 }
 
 QString deOtros(const QString &ruta, const QString &que)
@@ -303,20 +313,8 @@ Resultado EnCarpeta::leer(QFile &fichero)
 {
     if (Resultado r = abrirCarpeta(false); !r)
         return r;
-    const QByteArray nombre = QFile::encodeName(QFileInfo(ruta_).fileName());
-    const int fd = ::openat(carpeta_, nombre.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return fallaApertura(carpeta_, nombre.constData(), errno);
-    Descriptor abierto(fd);
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
-        return {Motivo::NoEsFichero};
-    if (const QString porque = porQueDeOtros(st, QStringLiteral("su partida")); !porque.isEmpty())
-        return {Motivo::DeOtros, 0, porque};
-    if (!fichero.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
-        return {Motivo::Ilegible};
-    abierto.soltar();
-    return {};
+    return abrirParaLeer(carpeta_, QFile::encodeName(QFileInfo(ruta_).fileName()), fichero,
+                         QStringLiteral("su partida"));
 }
 
 Resultado EnCarpeta::escribir(const QByteArray &bytes)

@@ -49,6 +49,14 @@ void Aplicacion::vigilar(QWidget *ventana)
     ventana->installEventFilter(this);
 }
 
+// A conversation's answers are said as they come, as the adventure screen's replies are.
+void Aplicacion::vigilar(Conversacion *charla)
+{
+    vigilar(static_cast<QWidget *>(charla));
+    connect(charla, &Conversacion::respondida, this,
+            [this](const QStringList &lineas) { anuncios_.decir(lineas.join(QLatin1Char(' '))); });
+}
+
 Acerca *Aplicacion::acerca()
 {
     if (!acerca_) {
@@ -78,8 +86,6 @@ Conversacion *Aplicacion::charrar1()
 {
     if (!charrar1_) {
         charrar1_ = crearCharrar1();
-        connect(charrar1_.get(), &Conversacion::respondida, this,
-                [this](const QStringList &lineas) { anuncios_.decir(lineas.join(QLatin1Char(' '))); });
         vigilar(charrar1_.get());
     }
     return charrar1_.get();
@@ -89,8 +95,6 @@ Conversacion *Aplicacion::camarero()
 {
     if (!camarero_) {
         camarero_ = crearCamarero();
-        connect(camarero_.get(), &Conversacion::respondida, this,
-                [this](const QStringList &lineas) { anuncios_.decir(lineas.join(QLatin1Char(' '))); });
         connect(camarero_.get(), &Conversacion::salir, this, [this] { empieza()->show(); });
         vigilar(camarero_.get());
     }

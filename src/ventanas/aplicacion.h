@@ -85,6 +85,7 @@ private:
     void abrir(QWidget *ventana, QWidget *enSuLugar = nullptr);
     void anunciarVentana(QWidget *ventana);
     void vigilar(QWidget *ventana);
+    void vigilar(Conversacion *charla);
     void prepararSiguiente();
 
     bool jugada_ = false; // the adventure screen was shown for play in this run

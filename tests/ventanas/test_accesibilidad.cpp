@@ -438,9 +438,9 @@ private slots:
         app.arrancar();
         app.jugar();
         app.voz().activar(true);
-        app.juego().estado[Palabra::tarjetas] = 1;
-        app.juego().estado[Palabra::dinero] = qint16(dinero);
-        app.juego().estado[Palabra::yano] = 1;
+        app.juego().ponerPalabra(Palabra::tarjetas, 1);
+        app.juego().ponerPalabra(Palabra::dinero, qint16(dinero));
+        app.juego().ponerPalabra(Palabra::yano, 1);
         app.juego().irAEscena(escena);
         QCoreApplication::sendPostedEvents();   // what the start and the new scene say
         dicho.clear();
