@@ -6,19 +6,20 @@
 #include "zonas.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QTest>
 
 namespace prueba {
 
 // The hotspot called `nombre` in scene `escena`. A missing one fails the test
-// and yields a hotspot of no scene, which no pick can reach.
-inline const zw::Zona &zona(int escena, const char *nombre)
+// and yields one of no scene, outside the picture.
+inline const zw::Zona &zona(int escena, QByteArrayView nombre)
 {
     for (const zw::Zona &z : zw::zonas())
-        if (z.escena == escena && qstrcmp(z.nombre, nombre) == 0)
+        if (z.escena == escena && QByteArrayView(z.nombre) == nombre)
             return z;
-    static const zw::Zona ninguna{0, "", {0, -1, 0, -1}, zw::Tipo::Cosa};
-    const QByteArray motivo = "no hotspot " + QByteArray(nombre) + " in scene " + QByteArray::number(escena);
+    static const zw::Zona ninguna{0, "", {-1, -1, -1, -1}, zw::Tipo::Cosa};
+    const QByteArray motivo = "no hotspot " + nombre.toByteArray() + " in scene " + QByteArray::number(escena);
     QTest::qFail(motivo.constData(), __FILE__, __LINE__);
     return ninguna;
 }
