@@ -1,8 +1,9 @@
 #pragma once
 
 // What the window tests share: controls found by their names, the entries of
-// a list, a program end that is counted instead of carried out, and the
-// player's keys, sent where a real keyboard would send them.
+// a list, a program end that is counted instead of carried out, hotspots of
+// the picture pressed with the mouse, and the player's keys, sent where a real
+// keyboard would send them.
 
 #include "../buscar_zona.h"
 #include "aplicacion.h"
