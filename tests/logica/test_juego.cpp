@@ -77,7 +77,7 @@ private slots:
         QCOMPARE(juego.resultado(), QStringList{"Ya tengo de eso"});
 
         juego.agregarObjeto("50 ZARRA-DÓLARES DEL VIVIDOR");
-        juego.agregarObjeto("50 Zarra-Dólares del vividor");
+        juego.agregarObjeto(objeto::DolaresDelVividor);
         QCOMPARE(juego.objetos().last(), "50 ZARRA-DÓLARES DEL VIVIDOR");
         QCOMPARE(juego.objetos().size(), 3);
     }
