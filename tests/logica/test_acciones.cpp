@@ -1,5 +1,7 @@
 // Building the action line with verbs, inventory picks and clicks on the picture.
+#include "../buscar_zona.h"
 #include "juego.h"
+#include "objetos.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -92,7 +94,7 @@ private slots:
 
         Juego juego;
         juego.iniciar();
-        juego.anexarObjeto("Papel");
+        juego.anexarObjeto(objeto::Papel);
         juego.ponerPalabra(Palabra::pantalla, qint16(escena));
         Interprete interprete(juego);
         jugar(juego, pasos);
@@ -163,7 +165,8 @@ private slots:
         juego.iniciar();
         juego.pulsarVerbo(Verbo::Usar);
         juego.limpiar();                   // a line cleared with "Limpiar" still wants two things
-        juego.pulsarImagen(100, 100);      // the door, a place
+        const Punto puerta = puntoDeClic(prueba::zona(1, "puerta"));  // a place
+        juego.pulsarImagen(puerta.x, puerta.y);
         QVERIFY(juego.linea().admitecon);
         QCOMPARE(juego.linea().faltanobjetos, 2);
         QVERIFY(juego.acciones().isEmpty());

@@ -2,6 +2,7 @@
 #include "escenas.h"
 #include "ficheros.h"
 #include "juego.h"
+#include "objetos.h"
 #include "texto.h"
 
 #include <QDir>
@@ -22,7 +23,7 @@ private slots:
         Juego juego;
         juego.ponerPalabra(Palabra::pantalla, 1);   // what the title window sets at start
         juego.iniciar();
-        QCOMPARE(juego.objetos(), QStringList{"Mechero"});
+        QCOMPARE(juego.objetos(), QStringList{objeto::Mechero});
         QCOMPARE(juego.estado()[Palabra::pantalla], 1);
         QCOMPARE(juego.estado()[Palabra::ladrill] + juego.estado()[Palabra::nohables] + juego.estado()[Palabra::tarjetas]
                      + juego.estado()[Palabra::dinero] + juego.estado()[Palabra::yano], 0);
@@ -45,9 +46,9 @@ private slots:
     void sinMecheroSiYaHayObjetos()
     {
         Juego juego;
-        juego.anexarObjeto("Papel");
+        juego.anexarObjeto(objeto::Papel);
         juego.iniciar();
-        QCOMPARE(juego.objetos(), QStringList{"Papel"});
+        QCOMPARE(juego.objetos(), QStringList{objeto::Papel});
     }
 
     void mayusculasEspanolas_data()
@@ -68,15 +69,15 @@ private slots:
     void agregarRechazaRepetidoSinCaso()
     {
         Juego juego;
-        juego.anexarObjeto("Mechero");
-        juego.anexarObjeto("Papel");
+        juego.anexarObjeto(objeto::Mechero);
+        juego.anexarObjeto(objeto::Papel);
         juego.responder({"línea del que llama", "otra"});
         juego.agregarObjeto("PAPEL");
-        QCOMPARE(juego.objetos(), (QStringList{"Mechero", "Papel"}));
+        QCOMPARE(juego.objetos(), (QStringList{objeto::Mechero, objeto::Papel}));
         QCOMPARE(juego.resultado(), QStringList{"Ya tengo de eso"});
 
         juego.agregarObjeto("50 ZARRA-DÓLARES DEL VIVIDOR");
-        juego.agregarObjeto("50 Zarra-Dólares del vividor");
+        juego.agregarObjeto(objeto::DolaresDelVividor);
         QCOMPARE(juego.objetos().last(), "50 ZARRA-DÓLARES DEL VIVIDOR");
         QCOMPARE(juego.objetos().size(), 3);
     }
@@ -84,28 +85,28 @@ private slots:
     void agregarNuevoAlFinalSinTocarRespuestas()
     {
         Juego juego;
-        juego.anexarObjeto("Mechero");
+        juego.anexarObjeto(objeto::Mechero);
         juego.responder({"hola"});
         QSignalSpy anexado(&juego, &Juego::objetosAnexados);
-        juego.agregarObjeto("Papel");
-        QCOMPARE(juego.objetos(), (QStringList{"Mechero", "Papel"}));
+        juego.agregarObjeto(objeto::Papel);
+        QCOMPARE(juego.objetos(), (QStringList{objeto::Mechero, objeto::Papel}));
         QCOMPARE(juego.resultado(), QStringList{"hola"});
         QCOMPARE(anexado.size(), 1);
-        QCOMPARE(anexado.at(0).at(0).toStringList(), QStringList{"Papel"});
+        QCOMPARE(anexado.at(0).at(0).toStringList(), QStringList{objeto::Papel});
     }
 
     void quitarSoloElPrimero()
     {
         Juego juego;
-        for (const char *o : {"Mechero", "Agua", "Papel", "agua"})
+        for (const char *o : {objeto::Mechero, objeto::Agua, objeto::Papel, "agua"})
             juego.anexarObjeto(o);
         QSignalSpy quitado(&juego, &Juego::objetoQuitado);
         juego.quitarObjeto("AGUA");
-        QCOMPARE(juego.objetos(), (QStringList{"Mechero", "Papel", "agua"}));
+        QCOMPARE(juego.objetos(), (QStringList{objeto::Mechero, objeto::Papel, "agua"}));
         QCOMPARE(quitado.size(), 1);
         QCOMPARE(quitado.at(0).at(0).toInt(), 1);
 
-        juego.quitarObjeto("Tarjeta"); // not held: nothing happens
+        juego.quitarObjeto(objeto::Tarjeta); // not held: nothing happens
         QCOMPARE(juego.objetos().size(), 3);
         QCOMPARE(quitado.size(), 1);
     }
@@ -113,9 +114,9 @@ private slots:
     void quitarComparaNombresEnteros()
     {
         Juego juego;
-        juego.anexarObjeto("Tarjeta del director");
+        juego.anexarObjeto(objeto::TarjetaDelDirector);
         juego.quitarObjeto("TARJETA");
-        QCOMPARE(juego.objetos(), QStringList{"Tarjeta del director"});
+        QCOMPARE(juego.objetos(), QStringList{objeto::TarjetaDelDirector});
     }
 
     void rechazoUnaLineaDeLasCinco()

@@ -4,6 +4,7 @@
 
 #include "estado.h"
 #include "juego.h"
+#include "objetos.h"
 #include "partida.h"
 
 #include <QFile>
@@ -52,7 +53,7 @@ inline QByteArray leerFichero(const QString &ruta)
 inline void prepararEnCurso(Juego &j)
 {
     j.iniciar();
-    j.agregarObjeto(QStringLiteral("Papel"));
+    j.agregarObjeto(objeto::Papel);
     j.ponerEstado(estadoCon({5, 1, 1, 1, 2, 0}));
     j.pulsarVerbo(Verbo::Usar);
     j.elegirObjeto(0);  // "Usar Mechero con ", one thing still to pick

@@ -406,7 +406,7 @@ void TestFicheros::carpetaDelPrincipio()
     if (cambio == QLatin1String("otra"))
         QVERIFY(QDir().mkdir(graficos));
 
-    j.anexarObjeto(QStringLiteral("Tarjeta"));
+    j.anexarObjeto(objeto::Tarjeta);
     const Resultado guardada = guardar(j, fichero);
     Guardada leida;
     const Resultado cargada = leerGuardada(fichero, leida);

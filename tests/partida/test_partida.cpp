@@ -180,7 +180,7 @@ void TestPartida::escribe_data()
         << QList<int>{7, 1, 1, 1, 1, 1}
         << QByteArray("2\r\n\"Mechero\"\r\n\"50 Zarra-D\xF3lares del vividor\"\r\n7,1,1,1,1,1\r\n");
     QTest::newRow("negativos y extremos")
-        << QStringList{QStringLiteral("Agua")} << QList<int>{-1, 32767, -32768, 0, 3, 10}
+        << QStringList{objeto::Agua} << QList<int>{-1, 32767, -32768, 0, 3, 10}
         << QByteArray("1\r\n\"Agua\"\r\n-1,32767,-32768,0,3,10\r\n");
     QTest::newRow("enye y euro")
         << QStringList{QStringLiteral("Piñata de 5 €")} << QList<int>{2, 0, 0, 0, 0, 0}
@@ -424,7 +424,7 @@ void TestPartida::cargaSinFicheroAntesDeJugar()
     QVERIFY(!j.iniciado());
     QCOMPARE(j.objetos(), QStringList());
     j.iniciar();
-    QCOMPARE(j.objetos(), QStringList{QStringLiteral("Mechero")});
+    QCOMPARE(j.objetos(), QStringList{objeto::Mechero});
     QCOMPARE(palabrasDeJuego(j), (QList<int>{1, 0, 0, 0, 0, 0}));
     QCOMPARE(j.linea().admitecon, true);
 }
@@ -450,7 +450,7 @@ void TestPartida::cargaFallida()
 
     Juego j;
     prepararEnCurso(j);
-    j.agregarObjeto(QStringLiteral("Tarjeta"));
+    j.agregarObjeto(objeto::Tarjeta);
     const Foto antes = foto(j);
     QCOMPARE(antes.objetos.size(), 3);
     QSignalSpy vaciados(&j, &Juego::objetosVaciados);

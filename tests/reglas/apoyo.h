@@ -5,6 +5,7 @@
 
 #include "escenas.h"
 #include "juego.h"
+#include "objetos.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -56,7 +57,7 @@ inline void anotarEscenas(zw::Juego &juego, QStringList &ficheros)
 struct Caso {
     QString linea;
     Estado antes{};
-    QStringList objetos = {QStringLiteral("Mechero")};  // the inventory before
+    QStringList objetos = {zw::objeto::Mechero};        // the inventory before
     QStringList respuesta{};                            // the reply list after
     bool rechazo = false;                               // instead of `respuesta`: one refusal
     std::optional<QStringList> objetosDespues{};        // unchanged when absent

@@ -10,6 +10,7 @@
 #include "frases.h"
 #include "imagen.h"
 #include "juego.h"
+#include "objetos.h"
 #include "presentacion.h"
 #include "zonas.h"
 
@@ -150,8 +151,8 @@ void TestTexto::formasDePalabras_data()
     QTest::addColumn<QStringList>("escrito");  // the lines typed
     QTest::addColumn<QStringList>("dicho");    // the last one's first answer, then lines in order after it; none: the game is over
 
-    const QStringList m{"Mechero"};
-    const QStringList ap{"Agua", "Papel"};
+    const QStringList m{objeto::Mechero};
+    const QStringList ap{objeto::Agua, objeto::Papel};
     const QString escena1 = nombreEscena(1);
     const QString larga = QStringLiteral("mira ladrillo").leftJustified(texto::largoMaximo);
     using L = QStringList;
@@ -182,14 +183,14 @@ void TestTexto::formasDePalabras_data()
     QTest::newRow("entra en")               << 5 << m << L{"entra en el bar"}           << L{"Usar Taram-BAR Ramonín"};
     QTest::newRow("vuelve a")               << 1 << m << L{"vuelve a la ciudad"}        << L{"Usar Ciudad"};
     QTest::newRow("sal por")                << 2 << m << L{"sal por la salida"}         << L{"Usar salida"};
-    QTest::newRow("principio de un nombre") << 3 << L{"Mechero", "Polvo de ladrillo", "Chicle Masticado"}
+    QTest::newRow("principio de un nombre") << 3 << L{objeto::Mechero, objeto::PolvoDeLadrillo, objeto::ChicleMasticado}
                                             << L{"usa polvo con chicle"}                << L{"Usar Polvo de ladrillo con Chicle Masticado"};
     QTest::newRow("principio de una palabra") << 1 << m << L{"ve al callej"}             << L{"Usar Callejón"};
-    QTest::newRow("nombre entero primero")  << 6 << L{"Tarjeta", "Tarjeta del director"}
+    QTest::newRow("nombre entero primero")  << 6 << L{objeto::Tarjeta, objeto::TarjetaDelDirector}
                                             << L{"mira la tarjeta"}                     << L{"Mirar Tarjeta"};
-    QTest::newRow("ambiguo")                << 3 << L{"Mechero", "Chicle de ladrillo"}
+    QTest::newRow("ambiguo")                << 3 << L{objeto::Mechero, objeto::ChicleDeLadrillo}
                                             << L{"mira el chicle"}                      << L{"¿Cuál: Chicle Masticado o Chicle de ladrillo?"};
-    QTest::newRow("ambiguo aclarado")       << 3 << L{"Mechero", "Chicle de ladrillo"}
+    QTest::newRow("ambiguo aclarado")       << 3 << L{objeto::Mechero, objeto::ChicleDeLadrillo}
                                             << L{"mira el chicle", "el de ladrillo"}    << L{"Mirar Chicle de ladrillo"};
     QTest::newRow("nada con ese nombre")    << 1 << m << L{"coge la escoba"}            << L{"No veo «escoba» por aquí."};
     QTest::newRow("verbo desconocido")      << 2 << m << L{"Baila con el bicho"}        << L{"No conozco el verbo «Baila»."};
@@ -199,7 +200,7 @@ void TestTexto::formasDePalabras_data()
     QTest::newRow("ir a lo que no es lugar") << 1 << m << L{"ir al ladrillo"}           << L{"ladrillo no es un sitio al que ir."};
     QTest::newRow("usar a medias")          << 1 << m << L{"usa el mechero"}            << L{"Usar Mechero con ..."};
     QTest::newRow("usar en dos líneas")     << 1 << m << L{"usa el mechero", "ladrillo"} << L{"Usar Mechero con ladrillo"};
-    QTest::newRow("un lugar primero, al revés") << 3 << L{"Chicle de ladrillo"} << L{"usa la alcantarilla con el chicle de ladrillo"}
+    QTest::newRow("un lugar primero, al revés") << 3 << L{objeto::ChicleDeLadrillo} << L{"usa la alcantarilla con el chicle de ladrillo"}
                                             << L{"Usar Chicle de ladrillo con Alcantarilla"};
     QTest::newRow("dos lugares")            << 1 << m << L{"usa la puerta con el callejón"}
                                             << L{"Un sitio acaba la acción: Callejón se queda fuera.", "Usar puerta"};
@@ -662,7 +663,7 @@ void TestTexto::cargaRechazada()
     QVERIFY(donde > 0);
     QCOMPARE(dicho.mid(donde + 1), QStringList{QStringLiteral("%1: %2").arg(dir.filePath(fichero), porque)});
     QCOMPARE(juego.pantalla(), 1);
-    QCOMPARE(juego.objetos(), (QStringList{"Mechero", "Polvo de ladrillo"}));
+    QCOMPARE(juego.objetos(), (QStringList{objeto::Mechero, objeto::PolvoDeLadrillo}));
 }
 
 // A saved item named with a terminal's control codes (retitle the window,

@@ -1,9 +1,11 @@
 #pragma once
 
 // What the window tests share: controls found by their names, the entries of
-// a list, a program end that is counted instead of carried out, and the
-// player's keys, sent where a real keyboard would send them.
+// a list, a program end that is counted instead of carried out, hotspots of
+// the picture pressed with the mouse, and the player's keys, sent where a real
+// keyboard would send them.
 
+#include "../buscar_zona.h"
 #include "aplicacion.h"
 #include "programa.h"
 
@@ -67,6 +69,14 @@ inline void enviarRaton(QWidget *w, QEvent::Type tipo, QPointF p)
     const Qt::MouseButton boton = tipo == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
     QMouseEvent e(tipo, p, w->mapToGlobal(p), boton, boton, Qt::NoModifier);
     QApplication::sendEvent(w, &e);
+}
+
+// A press on a hotspot of the scene picture at ×1, where a pixel of the
+// control is one of the drawing.
+inline void pulsarZona(QWidget *imagen, const zw::Zona &z, Qt::MouseButton boton = Qt::LeftButton)
+{
+    const zw::Punto p = zw::puntoDeClic(z);
+    QTest::mousePress(imagen, boton, {}, QPoint(p.x, p.y));
 }
 
 // The window manager's part: when the active window goes away, the window

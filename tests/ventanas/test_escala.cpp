@@ -11,6 +11,7 @@
 #include "pantalla_completa.h"
 #include "estilo.h"
 #include "final.h"
+#include "objetos.h"
 #include "presentacion.h"
 #include "zonas.h"
 #include "escenas.h"
@@ -188,7 +189,7 @@ private slots:
         app.jugar();
         Empieza *e = app.empieza();
         app.juego().irAEscena(3);
-        app.juego().anexarObjeto("Papel");
+        app.juego().anexarObjeto(objeto::Papel);
         app.juego().pulsarVerbo(Verbo::Usar);
         app.juego().elegirObjeto(1);
         app.juego().responder({"una respuesta", "y otra"});
@@ -205,7 +206,7 @@ private slots:
         QCOMPARE(app.charrar1()->size(), QSize(890, 656)); // hidden windows too
         QCOMPARE(imagen->size(), QSize(558, 455));
         QCOMPARE(static_cast<Imagen *>(imagen)->pintada().deviceIndependentSize().toSize(), QSize(558, 455));
-        QCOMPARE(textos(objetos), (QStringList{"Mechero", "Papel"}));
+        QCOMPARE(textos(objetos), (QStringList{objeto::Mechero, objeto::Papel}));
         QCOMPARE(textos(resultado), (QStringList{"una respuesta", "y otra"}));
         QCOMPARE(acciones->text(), "Usar Papel con ");
         QCOMPARE(app.juego().pantalla(), 3);
@@ -226,7 +227,7 @@ private slots:
         QTest::keyClick(e, Qt::Key_0, Qt::ControlModifier);
         QCOMPARE(escala::zoom(), 1.0);
         QCOMPARE(e->size(), QSize(561, 387));
-        QCOMPARE(textos(objetos), (QStringList{"Mechero", "Papel"}));
+        QCOMPARE(textos(objetos), (QStringList{objeto::Mechero, objeto::Papel}));
     }
 
     // Hovering and clicking name exactly the hotspot the same design pixel
@@ -327,7 +328,7 @@ private slots:
         // The creature's conversation opens over it; the zoom keys leave it as it is.
         app.juego().irAEscena(2);
         app.juego().pulsarVerbo(Verbo::Hablar);
-        app.juego().pulsarImagen(30, 200);
+        app.juego().elegirZona(zona(2, "Bicho"));
         QVERIFY(app.charrar1()->isVisible());
         QVERIFY(e->isVisible() && e->isFullScreen());
         app.charrar1()->hide();

@@ -5,6 +5,7 @@
 #include "empieza.h"
 #include "estilo.h"
 #include "final.h"
+#include "objetos.h"
 #include "presentacion.h"
 #include "zonas.h"
 
@@ -48,14 +49,7 @@ private:
             QTest::mouseClick(lista()->viewport(), Qt::LeftButton, {}, r.center());
             return;
         }
-        for (const Zona &z : zonas()) {
-            if (z.escena == app_.juego().estado()[Palabra::pantalla] && QString::fromUtf8(z.nombre) == cosa) {
-                const QPoint centro((z.clic.x1 + z.clic.x2) / 2, (z.clic.y1 + z.clic.y2) / 2);
-                QTest::mousePress(e_->findChild<QWidget *>(QStringLiteral("Image1")), Qt::LeftButton, {}, centro);
-                return;
-            }
-        }
-        QFAIL(qPrintable("nothing to pick called " + cosa));
+        pulsarZona(e_->findChild<QWidget *>(QStringLiteral("Image1")), zona(app_.juego().pantalla(), cosa.toUtf8()));
     }
 
     Aplicacion &app_;
@@ -79,16 +73,16 @@ private slots:
         const Estado &estado = app.juego().estado();
 
         yo.haz("Coger", {"ladrillo"});
-        QCOMPARE(yo.inventario(), (QStringList{"Mechero", "Polvo de ladrillo"}));
+        QCOMPARE(yo.inventario(), (QStringList{objeto::Mechero, objeto::PolvoDeLadrillo}));
         QCOMPARE(estado[Palabra::ladrill], 1);
 
         yo.haz("Usar", {"Ciudad"});
         QCOMPARE(estado[Palabra::pantalla], 3);
         yo.haz("Coger", {"Chicle Masticado"});
-        yo.haz("Usar", {"Chicle Masticado", "Polvo de ladrillo"});
-        QCOMPARE(yo.inventario(), (QStringList{"Mechero", "Chicle de ladrillo"}));
-        yo.haz("Usar", {"Chicle de ladrillo", "Alcantarilla"});
-        QCOMPARE(yo.inventario(), (QStringList{"Mechero", "Chicle sabor mierda"}));
+        yo.haz("Usar", {objeto::ChicleMasticado, objeto::PolvoDeLadrillo});
+        QCOMPARE(yo.inventario(), (QStringList{objeto::Mechero, objeto::ChicleDeLadrillo}));
+        yo.haz("Usar", {objeto::ChicleDeLadrillo, "Alcantarilla"});
+        QCOMPARE(yo.inventario(), (QStringList{objeto::Mechero, objeto::ChicleSaborMierda}));
         yo.haz("Usar", {"Calle"});
         yo.haz("Usar", {"puerta"});
         QCOMPARE(estado[Palabra::pantalla], 2);
@@ -102,14 +96,14 @@ private slots:
         QTest::mouseClick(app.charrar1()->findChild<QPushButton *>(QStringLiteral("adios")), Qt::LeftButton);
         QVERIFY(!app.charrar1()->isVisible());
 
-        yo.haz("Usar", {"Chicle sabor mierda", "Camarero"});
-        QCOMPARE(yo.inventario(), (QStringList{"Mechero", "Agua"}));
-        yo.haz("Usar", {"Agua", "Bicho"});
-        QCOMPARE(yo.inventario(), (QStringList{"Mechero", "Papel"}));
+        yo.haz("Usar", {objeto::ChicleSaborMierda, "Camarero"});
+        QCOMPARE(yo.inventario(), (QStringList{objeto::Mechero, objeto::Agua}));
+        yo.haz("Usar", {objeto::Agua, "Bicho"});
+        QCOMPARE(yo.inventario(), (QStringList{objeto::Mechero, objeto::Papel}));
         QCOMPARE(estado[Palabra::nohables], 1);
         QCOMPARE(yo.respuestas().size(), 5);
-        yo.haz("Usar", {"Bicho", "Papel"});
-        QCOMPARE(yo.inventario(), (QStringList{"Mechero", "Papel Firmado"}));
+        yo.haz("Usar", {"Bicho", objeto::Papel});
+        QCOMPARE(yo.inventario(), (QStringList{objeto::Mechero, objeto::PapelFirmado}));
         yo.haz("Hablar", {"Bicho"});
         QCOMPARE(yo.respuestas(), QStringList{"Prefiero dejarlo ahí quieto ..."});
         QVERIFY(!app.charrar1()->isVisible());
@@ -131,14 +125,14 @@ private slots:
         QVERIFY(!app.camarero()->isVisible());
         QVERIFY(app.empieza()->isVisible());
 
-        yo.haz("Usar", {"Tarjeta", "Bailaor"});
-        QCOMPARE(yo.inventario(), (QStringList{"Mechero", "Papel Firmado", "Tarjeta del director"}));
-        yo.haz("Usar", {"Papel Firmado", "Deprimido"});
-        QCOMPARE(yo.inventario(), (QStringList{"Mechero", "Tarjeta del director", "50 Zarra-Dólares del deprimido"}));
+        yo.haz("Usar", {objeto::Tarjeta, "Bailaor"});
+        QCOMPARE(yo.inventario(), (QStringList{objeto::Mechero, objeto::PapelFirmado, objeto::TarjetaDelDirector}));
+        yo.haz("Usar", {objeto::PapelFirmado, "Deprimido"});
+        QCOMPARE(yo.inventario(), (QStringList{objeto::Mechero, objeto::TarjetaDelDirector, objeto::DolaresDelDeprimido}));
         QCOMPARE(estado[Palabra::dinero], 1);
         yo.haz("Usar", {"Salida"});
-        yo.haz("Usar", {"Tarjeta del director", "Vividor"});
-        QCOMPARE(yo.inventario(), (QStringList{"Mechero", "50 Zarra-Dólares del deprimido", "50 Zarra-Dólares del vividor"}));
+        yo.haz("Usar", {objeto::TarjetaDelDirector, "Vividor"});
+        QCOMPARE(yo.inventario(), (QStringList{objeto::Mechero, objeto::DolaresDelDeprimido, objeto::DolaresDelVividor}));
         QCOMPARE(estado[Palabra::dinero], 2);
 
         yo.haz("Usar", {"Disco-Pub"});
@@ -148,7 +142,7 @@ private slots:
         yo.haz("Coger", {"Agujero"});
         QCOMPARE(estado[Palabra::dinero], 3);
         QCOMPARE(estado[Palabra::yano], 1);
-        QCOMPARE(yo.inventario().last(), "50 Zarra-Dólares del Vagabundo");
+        QCOMPARE(yo.inventario().last(), objeto::DolaresDelVagabundo);
 
         yo.haz("Usar", {"Ciudad"});
         yo.haz("Usar", {"Calle"});

@@ -5,6 +5,7 @@
 #include "imagen.h"
 #include "estilo.h"
 #include "imagenes.h"
+#include "objetos.h"
 #include "partida.h"
 #include "presentacion.h"
 #include "ventana.h"
@@ -129,7 +130,7 @@ private slots:
         app.arrancar();
         menu(app, "jugar");
         Juego &juego = app.juego();
-        juego.anexarObjeto("50 Zarra-Dólares del vividor");
+        juego.anexarObjeto(objeto::DolaresDelVividor);
         juego.irAEscena(4);
         const QImage escena4 = imagenEscena(app);
         juego.ponerPalabra(Palabra::dinero, 1);
@@ -137,7 +138,7 @@ private slots:
         menu(app, "guardarpartida");
 
         juego.irAEscena(1);
-        juego.anexarObjeto("Papel");
+        juego.anexarObjeto(objeto::Papel);
         juego.ponerPalabra(Palabra::dinero, 0);
         juego.pulsarVerbo(Verbo::Usar);
         juego.responder({"algo"});
@@ -146,7 +147,7 @@ private slots:
         QCOMPARE(avisos.dichos, QStringList{"Aviso: Partida guardada."});
         QVERIFY(app.empieza()->isVisible());
         QVERIFY(!app.presentacion()->isVisible());
-        QCOMPARE(objetosEnPantalla(app), (QStringList{"Mechero", "50 Zarra-Dólares del vividor"}));
+        QCOMPARE(objetosEnPantalla(app), (QStringList{objeto::Mechero, objeto::DolaresDelVividor}));
         QCOMPARE(juego.estado()[Palabra::pantalla], 4);
         QCOMPARE(juego.estado()[Palabra::dinero], 1);
         QCOMPARE(juego.estado()[Palabra::tarjetas], 1);
@@ -216,7 +217,7 @@ private slots:
         app.arrancar();
         app.jugar();
         app.juego().anexarObjeto("Ladrillo");
-        app.juego().anexarObjeto("Tarjeta");
+        app.juego().anexarObjeto(objeto::Tarjeta);
         app.juego().irAEscena(3);
         app.juego().pulsarVerbo(Verbo::Mirar);
         app.juego().ponerPalabra(Palabra::ladrill, 1);
@@ -230,7 +231,7 @@ private slots:
         QVERIFY(avisos.dichos.first().startsWith("Error: " + noSeCarga + "\n"));
         QVERIFY(app.presentacion()->isVisible());
         QVERIFY(!app.empieza()->isVisible());
-        QCOMPARE(objetosEnPantalla(app), (QStringList{"Mechero", "Ladrillo", "Tarjeta"}));
+        QCOMPARE(objetosEnPantalla(app), (QStringList{objeto::Mechero, "Ladrillo", objeto::Tarjeta}));
         QCOMPARE(app.juego().acciones(), "Mirar ");
         QCOMPARE(app.juego().estado()[Palabra::ladrill], 1);
         QCOMPARE(app.juego().estado()[Palabra::pantalla], 3);
@@ -256,7 +257,7 @@ private slots:
         QVERIFY(objetosEnPantalla(app).isEmpty());
         QCOMPARE(imagenEscena(app), antes);
         app.jugar();
-        QCOMPARE(objetosEnPantalla(app), QStringList{"Mechero"});
+        QCOMPARE(objetosEnPantalla(app), QStringList{objeto::Mechero});
     }
 
     // However many items, a load puts them on screen in one insertion: the
@@ -397,7 +398,7 @@ private slots:
         otra.hablarConElJugador();
         otra.arrancar();
         menu(otra, "cargarpartida");
-        otra.juego().quitarObjeto("Agua");
+        otra.juego().quitarObjeto(objeto::Agua);
         cajas.clear();
         menu(otra, "guardarpartida");
         QCOMPARE(cajas, QStringList{"Partida guardada."});
@@ -411,7 +412,7 @@ private slots:
     {
         QTest::addColumn<QString>("nombre");
         QTest::addColumn<QString>("mostrado");
-        QTest::newRow("de las reglas") << "50 Zarra-Dólares del vividor" << "50 Zarra-Dólares del vividor";
+        QTest::newRow("de las reglas") << objeto::DolaresDelVividor << objeto::DolaresDelVividor;
         QTest::newRow("131.072 tabuladores") << QString(131072, '\t') << QString(300, ' ') + QChar(0x2026);
         QTest::newRow("5.000 letras") << QString(5000, 'x') << QString(300, 'x') + QChar(0x2026);
         QTest::newRow("de control") << QStringLiteral("a\tb\r\nc\x01\x7F\u0081d") << "a b  c   d";

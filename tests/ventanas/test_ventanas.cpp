@@ -6,6 +6,7 @@
 #include "empieza.h"
 #include "escala.h"
 #include "escenas.h"
+#include "objetos.h"
 #include "estilo.h"
 #include "final.h"
 #include "imagen.h"
@@ -112,10 +113,10 @@ private slots:
         QVERIFY(app.empieza()->isVisible());
         QVERIFY(!app.presentacion()->isVisible());
         auto *objetos = control<QListWidget>(app.empieza(), "objetos");
-        QCOMPARE(textos(objetos), QStringList{"Mechero"});
+        QCOMPARE(textos(objetos), QStringList{objeto::Mechero});
 
         app.juego().irAEscena(3);
-        app.juego().anexarObjeto("Papel");
+        app.juego().anexarObjeto(objeto::Papel);
         app.juego().responder({"una respuesta"});
         clic(control(app.empieza(), "Label2"));   // "Menú"
         QVERIFY(!app.empieza()->isVisible());
@@ -124,7 +125,7 @@ private slots:
         app.presentacion()->findChild<QAction *>("jugar")->trigger();
         QVERIFY(app.empieza()->isVisible());
         QCOMPARE(app.juego().estado()[Palabra::pantalla], 3);
-        QCOMPARE(textos(objetos), (QStringList{"Mechero", "Papel"}));
+        QCOMPARE(textos(objetos), (QStringList{objeto::Mechero, objeto::Papel}));
         QCOMPARE(textos(control<QListWidget>(app.empieza(), "resultado")), QStringList{"una respuesta"});
     }
 
@@ -273,7 +274,7 @@ private slots:
         QCOMPARE(acciones->text(), "Usar ");
         clicEnLista(objetos, 0);                   // already selected, still a pick
         QCOMPARE(acciones->text(), "Usar Mechero con ");
-        QTest::mousePress(imagen, Qt::RightButton, {}, QPoint(30, 30));
+        pulsarZona(imagen, zona(1, "ladrillo"), Qt::RightButton);
         QCOMPARE(acciones->text(), "Usar Mechero con ladrillo");
         QCOMPARE(app.juego().linea().faltanobjetos, 0);
         QCOMPARE(control<QListWidget>(e, "resultado")->count(), 1);
@@ -306,7 +307,7 @@ private slots:
         Aplicacion app;
         app.arrancar();
         app.jugar();
-        app.juego().anexarObjeto("Papel");
+        app.juego().anexarObjeto(objeto::Papel);
         auto *objetos = control<QListWidget>(app.empieza(), "objetos");
         QCOMPARE(objetos->currentRow(), -1);       // filling the list picks nothing
         objetos->setFocus();
@@ -321,7 +322,7 @@ private slots:
         Aplicacion app;
         app.arrancar();
         app.jugar();
-        app.juego().anexarObjeto("Agua");
+        app.juego().anexarObjeto(objeto::Agua);
         auto *objetos = control<QListWidget>(app.empieza(), "objetos");
         clic(control(app.empieza(), "Usar"));
         clicEnLista(objetos, 1);
@@ -347,7 +348,7 @@ private slots:
         QCOMPARE(muestra->text(), "puerta");
         // A change of scene leaves the last name until the pointer moves again.
         clic(control(app.empieza(), "Usar"));
-        QTest::mousePress(imagen, Qt::LeftButton, {}, QPoint(100, 100));
+        pulsarZona(imagen, zona(1, "puerta"));
         QCOMPARE(app.juego().estado()[Palabra::pantalla], 2);
         QCOMPARE(muestra->text(), "puerta");
         enviarRaton(imagen, QEvent::MouseMove, {30, 200});
@@ -402,12 +403,12 @@ private slots:
         auto *imagen = control<Imagen>(app.empieza(), "Image1");
         const QImage antes = imagen->pintada().toImage();
         clic(control(app.empieza(), "Usar"));
-        QTest::mousePress(imagen, Qt::LeftButton, {}, QPoint(100, 100));
+        pulsarZona(imagen, zona(1, "puerta"));
         QCOMPARE(app.juego().estado()[Palabra::pantalla], 2);
         QVERIFY(imagen->pintada().toImage() != antes);
         QCOMPARE(imagen->pintada().size(), QSize(anchoEscena, altoEscena));
         clic(control(app.empieza(), "Hablar"));
-        QTest::mousePress(imagen, Qt::LeftButton, {}, QPoint(30, 200));
+        pulsarZona(imagen, zona(2, "Bicho"));
         QCOMPARE(app.juego().acciones(), "Hablar con Bicho");
     }
 
