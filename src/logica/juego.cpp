@@ -1,6 +1,7 @@
 // The adventure in progress: state, inventory, replies and action line, and what it reports.
 #include "juego.h"
 
+#include "objetos.h"
 #include "texto.h"
 #include "zonas.h"
 
@@ -32,7 +33,7 @@ void Juego::iniciar()
         return;
     iniciado_ = true;
     if (objetos_.isEmpty())
-        anexarObjeto(QStringLiteral("Mechero"));
+        anexarObjeto(QString::fromUtf8(objeto::Mechero));
     linea_.admitecon = true;
     estado_[Palabra::pantalla] = 1;
 }
