@@ -47,6 +47,15 @@ void apuntar(QAccessibleEvent *e)
     }
 }
 
+// The settings in a folder of the test's own, and a speech service that is
+// not there, with none started in its place.
+void sinServicioDeVoz(const QTemporaryDir &casa)
+{
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(casa.filePath("config")));
+    qputenv("SPEECHD_CMD", "/bin/false");
+    qputenv("SPEECHD_ADDRESS", "unix_socket:" + QFile::encodeName(casa.filePath("ninguno")));
+}
+
 // A reader listening, as Qt's own accessibility tests have one: every notice
 // handed to apuntar.
 bool escuchar(bool si)
@@ -427,9 +436,7 @@ private slots:
         QFETCH(QString, ventana);
         QFETCH(QString, voz);
         QTemporaryDir casa;
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(casa.filePath("config")));
-        qputenv("SPEECHD_CMD", "/bin/false");
-        qputenv("SPEECHD_ADDRESS", "unix_socket:" + QFile::encodeName(casa.filePath("ninguno")));
+        sinServicioDeVoz(casa);
         if (!escuchar(true))
             QSKIP("this platform has no accessibility");
         Aplicacion app(QStringLiteral(ZW_GRAFICOS));
@@ -496,10 +503,7 @@ private slots:
     void laVozDiceLoMismo()
     {
         QTemporaryDir casa;
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(casa.filePath("config")));
-        // A speech service that is not there, and none started in its place.
-        qputenv("SPEECHD_CMD", "/bin/false");
-        qputenv("SPEECHD_ADDRESS", "unix_socket:" + QFile::encodeName(casa.filePath("ninguno")));
+        sinServicioDeVoz(casa);
         if (!escuchar(true))
             QSKIP("this platform has no accessibility");
         Aplicacion app(QStringLiteral(ZW_GRAFICOS));
