@@ -425,7 +425,8 @@ QStringList primerasPalabras()
         primeras << QString::fromLatin1(v.formas.front().palabra);
     return primeras + QStringList{QStringLiteral("ir"),      QStringLiteral("inventario"),
                                   QStringLiteral("ayuda"),   QStringLiteral("guardar"),
-                                  QStringLiteral("cargar"),  QStringLiteral("salir")};
+                                  QStringLiteral("cargar"),  QStringLiteral("salir"),
+                                  QStringLiteral("transcripción")};
 }
 
 } // namespace zw::texto

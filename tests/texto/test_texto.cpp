@@ -204,6 +204,7 @@ void TestTexto::completarCaracteresEnteros_data()
     QTest::newRow("fuera del plano")  << "ir 𝐀ca"       << QStringList{"𝐀cacia"}       << 3 << "𝐀cacia ";
     QTest::newRow("prefijo común")    << "mira 𝐀"       << QStringList{"𝐀𝐁x", "𝐀𝐁y"}  << 1 << "𝐀𝐁";
     QTest::newRow("nada que poner")   << "ir 𝐀ca"       << QStringList{"Calle", "Callejón"} << 0 << "";
+    QTest::newRow("una orden")        << "transc"       << QStringList{}               << 6 << "transcripción ";
     // clang-format on
 }
 
