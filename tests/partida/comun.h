@@ -10,6 +10,9 @@
 #include <QFile>
 #include <QList>
 #include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
 #include <QTest>
 
 namespace prueba {
@@ -88,5 +91,19 @@ inline void mismoJuego(const Juego &j, const Foto &antes)
     QCOMPARE(ahora.admitecon, antes.admitecon);
     QCOMPARE(ahora.faltanobjetos, antes.faltanobjetos);
 }
+
+// An empty folder of the test's own, made afresh before every test, and the
+// saved game's place in it.
+struct EnCarpetaNueva {
+    std::unique_ptr<QTemporaryDir> carpeta;
+    QString ruta;
+
+    void carpetaNueva()
+    {
+        carpeta = std::make_unique<QTemporaryDir>();
+        QVERIFY(carpeta->isValid());
+        ruta = carpeta->filePath(QStringLiteral("partida"));
+    }
+};
 
 } // namespace prueba

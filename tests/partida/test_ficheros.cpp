@@ -65,7 +65,7 @@ bool hacerEspecial(const QString &clase, const QString &ruta)
 
 // The saved game's file reached safely: never through anything but a regular
 // file of the player's in a folder of his, replaced whole or not at all.
-class TestFicheros : public QObject
+class TestFicheros : public QObject, EnCarpetaNueva
 {
     Q_OBJECT
 
@@ -92,18 +92,11 @@ private slots:
     void carpetasSoloDelJugador_data();
     void carpetasSoloDelJugador();
     void motivosEnEspanol();
-
-private:
-    // Made afresh before every test: an empty folder, and the saved game's place in it.
-    std::unique_ptr<QTemporaryDir> carpeta;
-    QString ruta;
 };
 
 void TestFicheros::init()
 {
-    carpeta = std::make_unique<QTemporaryDir>();
-    QVERIFY(carpeta->isValid());
-    ruta = carpeta->filePath(QStringLiteral("partida"));
+    carpetaNueva();
 }
 
 void TestFicheros::ficherosQueNoSonFicheros_data()

@@ -39,7 +39,7 @@ Leido leerBytes(QByteArrayView datos)
 } // namespace
 
 // The file format, its reader and writer, and loading a saved game.
-class TestPartida : public QObject
+class TestPartida : public QObject, EnCarpetaNueva
 {
     Q_OBJECT
 
@@ -80,18 +80,11 @@ private slots:
     void cuentaEnormeConCienMegas();
     void cienMegasSinSeparadores();
     void basuraAleatoria();
-
-private:
-    // Made afresh before every test: an empty folder, and the saved game's place in it.
-    std::unique_ptr<QTemporaryDir> carpeta;
-    QString ruta;
 };
 
 void TestPartida::init()
 {
-    carpeta = std::make_unique<QTemporaryDir>();
-    QVERIFY(carpeta->isValid());
-    ruta = carpeta->filePath(QStringLiteral("partida"));
+    carpetaNueva();
 }
 
 void TestPartida::codigoDePagina_data()

@@ -20,19 +20,43 @@ namespace prueba {
 
 using namespace zw;
 
-// Plays `escrito` in the terminal game over `juego`, to the end of the input;
-// what it wrote, line by line.
-inline QStringList jugarEnTexto(Juego &juego, const carpetas::Carpetas &carpetas, const QStringList &escrito)
+// The question the game asks before leaving.
+inline const QString preguntaSalir = QStringLiteral("¿Seguro que quieres salir? Lo que no hayas guardado se pierde. (s/n)");
+
+// Plays `escrito` in the terminal game over `juego`, to the end of the input,
+// on a terminal as `terminal` says; what it wrote, line by line.
+inline QStringList jugarEnTexto(Juego &juego, const carpetas::Carpetas &carpetas, const QStringList &escrito,
+                                texto::Terminal terminal = {})
 {
     QBuffer entrada;
     entrada.setData((escrito.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
     entrada.open(QIODevice::ReadOnly);
     QBuffer salida;
     salida.open(QIODevice::WriteOnly);
-    texto::ConsolaSimple consola(entrada, salida);
+    texto::ConsolaSimple consola(entrada, salida, terminal);
     texto::AventuraTexto(juego, consola, carpetas).jugar();
     return QString::fromUtf8(salida.data()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
+
+// The terminal game over a game of its own, answering one line at a time;
+// its saved game in a folder of its own.
+struct EnTexto {
+    Juego juego;
+    QBuffer entrada, salida;
+    QTemporaryDir dir;
+    texto::ConsolaSimple consola{entrada, salida};
+    texto::AventuraTexto aventura{juego, consola, {dir.path(), dir.filePath("partida")}};
+
+    EnTexto() { salida.open(QIODevice::WriteOnly); }
+    // What the game wrote for `linea`, line by line.
+    QStringList atender(const QString &linea)
+    {
+        salida.buffer().clear();
+        salida.seek(0);
+        aventura.atender(linea);
+        return QString::fromUtf8(salida.data()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+};
 
 inline QByteArray contenido(const QString &ruta)
 {

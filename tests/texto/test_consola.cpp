@@ -34,6 +34,9 @@ private slots:
     void transcripcion_data();
     void transcripcion();
 };
+
+// Words wrapped at the terminal's width: no row wider, no word cut unless it
+// is wider than a row, a letter with its accents one column.
 void TestConsola::filasDelAncho_data()
 {
     QTest::addColumn<QString>("linea");
@@ -64,6 +67,9 @@ void TestConsola::filasDelAncho()
     QCOMPARE(QString::fromUtf8(salida.data()), filas.join(QLatin1Char('\n')) + QLatin1Char('\n'));
 }
 
+// "[Más]" when the lines since the player last looked would fill the screen,
+// one row kept for it; a key goes on, and is not taken for typing. Only a
+// screen with a keyboard pauses.
 void TestConsola::pausa_data()
 {
     QTest::addColumn<bool>("teclado");
@@ -110,6 +116,8 @@ void TestConsola::pausa()
     QCOMPARE(pausas, antesDe);
 }
 
+// "salir" asks first, in a conversation too; only yes, or no answer at all,
+// ends the game. At a keyboard the end of the input (Control-D) is "salir".
 void TestConsola::preguntaAntesDeSalir_data()
 {
     QTest::addColumn<bool>("teclado");
@@ -137,21 +145,15 @@ void TestConsola::preguntaAntesDeSalir()
     Juego juego;
     juego.iniciar();
     juego.ponerPalabra(Palabra::pantalla, 2);
-    QBuffer entrada;
-    entrada.setData((escrito.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
-    entrada.open(QIODevice::ReadOnly);
-    QBuffer salida;
-    salida.open(QIODevice::WriteOnly);
     QTemporaryDir dir;
-    texto::ConsolaSimple consola(entrada, salida, {teclado, false, 0, 0});
-    texto::AventuraTexto(juego, consola, {dir.path(), dir.filePath("partida")}).jugar();
-
-    const QStringList dicho = QString::fromUtf8(salida.data()).split(QLatin1Char('\n'));
-    QCOMPARE(dicho.count("¿Seguro que quieres salir? Lo que no hayas guardado se pierde. (s/n)"), preguntas);
+    const QStringList dicho = jugarEnTexto(juego, {dir.path(), dir.filePath("partida")}, escrito, {teclado, false, 0, 0});
+    QCOMPARE(dicho.count(preguntaSalir), preguntas);
     const QString ultima = escrito.last() == "1" ? QString::fromUtf8(charlaBicho()[0].titulo) : QStringLiteral("Mirar Mechero");
     QCOMPARE(dicho.contains(ultima), siguio);
 }
 
+// A saved item named with a terminal's control codes (retitle the window,
+// ring, clear the screen) reaches the output as visible signs only.
 void TestConsola::nombresConControles()
 {
     QTemporaryDir dir;
@@ -162,21 +164,18 @@ void TestConsola::nombresConControles()
     f.write("1\r\n\"\x1b]0;x\x07\x1b[2J\x81\"\r\n1,0,0,0,0,0\r\n");
     f.close();
 
-    QBuffer entrada;
-    entrada.setData("cargar\ni\n");
-    entrada.open(QIODevice::ReadOnly);
-    QBuffer salida;
-    salida.open(QIODevice::WriteOnly);
-    texto::ConsolaSimple consola(entrada, salida, {true, true, 20, 0});
     Juego juego;
-    texto::AventuraTexto(juego, consola, {dir.path(), dir.filePath("partida")}).jugar();
+    const QStringList dicho = jugarEnTexto(juego, {dir.path(), dir.filePath("partida")}, {"cargar", "i"}, {true, true, 20, 0});
     QCOMPARE(juego.objetos().size(), 1);
-    const QByteArray dicho = salida.data();
-    for (const char c : dicho)
-        QVERIFY2(uchar(c) >= 0x20 || c == '\n', qPrintable(QString::number(uchar(c), 16)));
-    QVERIFY(QString::fromUtf8(dicho).contains(QStringLiteral("Llevas: ␛]0;x␇␛[2J\uFFFD.")));
+    for (const QString &linea : dicho)
+        for (const QChar c : linea)
+            QVERIFY2(c.unicode() >= 0x20 && (c.unicode() < 0x7F || c.unicode() > 0x9F), qPrintable(linea));
+    QVERIFY(dicho.join(QLatin1Char('\n')).contains(QStringLiteral("Llevas: ␛]0;x␇␛[2J\uFFFD.")));
 }
 
+// The program with its input and output redirected: no prompt, no escape
+// codes whatever TERM says, and a NUL typed (alone or within a line) is
+// nothing, neither the end of the line nor of the game.
 void TestConsola::lineasLlanasSinTerminal()
 {
     QTemporaryDir casa;
@@ -195,6 +194,11 @@ void TestConsola::lineasLlanasSinTerminal()
         QVERIFY2(lineas.contains(QString::fromUtf8(eco)), eco);
 }
 
+// The program typed at a keyboard (a pseudo-terminal) with its lines going to
+// a pipe, as `zarrapio-world --texto | tee partida.txt`: the prompt and the
+// editing stay at the keyboard, on the error output, the lines in the pipe are
+// plain; Control-C drops the line typed and the game goes on; a failed load
+// is told once; Control-D on an empty line asks before leaving.
 void TestConsola::tecladoConSalidaRedirigida()
 {
     const int maestro = posix_openpt(O_RDWR | O_NOCTTY);
@@ -253,7 +257,7 @@ void TestConsola::tecladoConSalidaRedirigida()
     QVERIFY(dice(QStringLiteral("No se puede cargar la partida porque no hay ninguna guardada o no se ha podido leer el fichero.")));
     QVERIFY(pidiendo());
     QVERIFY(teclear("\x04"));
-    QVERIFY(dice(QStringLiteral("¿Seguro que quieres salir? Lo que no hayas guardado se pierde. (s/n)")));
+    QVERIFY(dice(preguntaSalir));
     QVERIFY(pidiendo());
     QVERIFY(teclear("s\r"));
     QVERIFY(juego.waitForFinished(60000));
@@ -269,6 +273,8 @@ void TestConsola::tecladoConSalidaRedirigida()
     QVERIFY(!pantalla.contains("partida guardada"));
 }
 
+// "transcripción" copies the game to a file of the current folder, never
+// one elsewhere or behind a link; said again, it stops.
 void TestConsola::transcripcion_data()
 {
     QTest::addColumn<QString>("nombre");

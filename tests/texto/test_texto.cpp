@@ -118,30 +118,19 @@ void TestTexto::formasDePalabras()
     QFETCH(QStringList, escrito);
     QFETCH(QStringList, dicho);
 
-    Juego juego;
-    juego.iniciar();
-    juego.vaciarObjetos();
-    for (const QString &o : objetos)
-        juego.anexarObjeto(o);
-    juego.ponerPalabra(Palabra::pantalla, qint16(escena));
-
-    QBuffer entrada;
-    QBuffer salida;
-    salida.open(QIODevice::WriteOnly);
-    texto::ConsolaSimple consola(entrada, salida);
-    QTemporaryDir dir;
-    texto::AventuraTexto aventura(juego, consola, {dir.path(), dir.filePath("partida")});
-    for (const QString &l : escrito) {
-        salida.buffer().clear();
-        salida.seek(0);
-        aventura.atender(l);
-    }
-    const QStringList respuesta = QString::fromUtf8(salida.data()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    EnTexto t;
+    t.juego.iniciar();
+    t.juego.vaciarObjetos();
+    t.juego.anexarObjetos(objetos);
+    t.juego.ponerPalabra(Palabra::pantalla, qint16(escena));
+    QStringList respuesta;
+    for (const QString &l : escrito)
+        respuesta = t.atender(l);
     // No line expected: the game asked before leaving, and with the input
     // over it ended.
-    QCOMPARE(aventura.terminada(), dicho.isEmpty());
+    QCOMPARE(t.aventura.terminada(), dicho.isEmpty());
     if (dicho.isEmpty()) {
-        QCOMPARE(respuesta, QStringList{"¿Seguro que quieres salir? Lo que no hayas guardado se pierde. (s/n)"});
+        QCOMPARE(respuesta, QStringList{preguntaSalir});
         return;
     }
     QCOMPARE(respuesta.value(0), dicho.first());
@@ -372,41 +361,22 @@ void TestTexto::partidaCompartidaConLasVentanas()
     QCOMPARE(contenido(carpetas.partida), deVentanas);
 }
 
-// Words wrapped at the terminal's width: no row wider, no word cut unless it
-// is wider than a row, a letter with its accents one column.
-// "[Más]" when the lines since the player last looked would fill the screen,
-// one row kept for it; a key goes on, and is not taken for typing. Only a
-// screen with a keyboard pauses.
-// "salir" asks first, in a conversation too; only yes, or no answer at all,
-// ends the game. At a keyboard the end of the input (Control-D) is "salir".
 // The number beside each question of a conversation picks that question.
 void TestTexto::numerosDeLasPreguntas()
 {
     for (const char *con : {"bicho", "camarero"}) {
-        Juego juego;
-        juego.iniciar();
-        QBuffer entrada;
-        QBuffer salida;
-        salida.open(QIODevice::WriteOnly);
-        texto::ConsolaSimple consola(entrada, salida);
-        QTemporaryDir dir;
-        texto::AventuraTexto aventura(juego, consola, {dir.path(), dir.filePath("partida")});
-        juego.ponerPalabra(Palabra::pantalla, qint16(qstrcmp(con, "bicho") == 0 ? 2 : 6));
-        aventura.atender(QStringLiteral("habla con el %1").arg(QLatin1String(con)));
-
+        EnTexto t;
+        t.juego.iniciar();
+        t.juego.ponerPalabra(Palabra::pantalla, qint16(qstrcmp(con, "bicho") == 0 ? 2 : 6));
         // "N. title" lines, as listed.
         QList<std::pair<QString, QString>> listadas;
-        for (const QString &l : QString::fromUtf8(salida.data()).split(QLatin1Char('\n')))
+        for (const QString &l : t.atender(QStringLiteral("habla con el %1").arg(QLatin1String(con))))
             if (const qsizetype punto = l.indexOf(QStringLiteral(". ")); punto > 0 && l.left(punto).toInt() > 0)
                 listadas.append({l.left(punto), l.mid(punto + 2)});
         QCOMPARE(listadas.size(), qsizetype(qstrcmp(con, "bicho") == 0 ? charlaBicho().size() : charlaCamarero().size()));
         // The last one ends the conversation, so it is asked last.
-        for (const auto &[numero, titulo] : listadas) {
-            salida.buffer().clear();
-            salida.seek(0);
-            aventura.atender(numero);
-            QCOMPARE(QString::fromUtf8(salida.data()).section(QLatin1Char('\n'), 0, 0), titulo);
-        }
+        for (const auto &[numero, titulo] : listadas)
+            QCOMPARE(t.atender(numero).value(0), titulo);
     }
 }
 
@@ -448,17 +418,5 @@ void TestTexto::cargaRechazada()
     QCOMPARE(juego.objetos(), (QStringList{objeto::Mechero, objeto::PolvoDeLadrillo}));
 }
 
-// A saved item named with a terminal's control codes (retitle the window,
-// ring, clear the screen) reaches the output as visible signs only.
-// The program with its input and output redirected: no prompt, no escape
-// codes whatever TERM says, and a NUL typed (alone or within a line) is
-// nothing, neither the end of the line nor of the game.
-// The program typed at a keyboard (a pseudo-terminal) with its lines going to
-// a pipe, as `zarrapio-world --texto | tee partida.txt`: the prompt and the
-// editing stay at the keyboard, on the error output, the lines in the pipe are
-// plain; Control-C drops the line typed and the game goes on; a failed load
-// is told once; Control-D on an empty line asks before leaving.
-// "transcripción" copies the game to a file of the current folder, never
-// one elsewhere or behind a link; said again, it stops.
 QTEST_MAIN(TestTexto)
 #include "test_texto.moc"

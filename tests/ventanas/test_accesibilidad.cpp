@@ -80,6 +80,15 @@ void senalarConTeclas(const QWidget *empieza, const QString &nombre)
     QCOMPARE(QString::fromUtf8(imagen->zonaConTeclado()->nombre), nombre);
 }
 
+// The keys on the scene's picture, its outline on the thing of that name.
+void tecladoEn(const QWidget *empieza, const char *nombre)
+{
+    QCOMPARE(conFoco(), "Image1");
+    const Zona *z = control<ImagenEscena>(empieza, "Image1")->zonaConTeclado();
+    QVERIFY(z);
+    QCOMPARE(QString::fromUtf8(z->nombre), nombre);
+}
+
 QAccessibleInterface *interfaz(const QString &ventana, const QString &control)
 {
     for (QWidget *v : QApplication::topLevelWidgets())
@@ -347,7 +356,6 @@ private slots:
         app.jugar();
         QTRY_COMPARE(dicho, QStringList{"Escena 1: la calle delante del Disco-Pub"});
         QWidget *empieza = app.empieza();
-        auto *imagen = control<ImagenEscena>(empieza, "Image1");
         struct Paso {
             int tecla;          // a verb's number, or 0
             const char *cosa;   // walked to with the keys and picked, or the inventory's "Mechero"
@@ -379,9 +387,7 @@ private slots:
             for (int i = 0; i < p.oir.size(); ++i)
                 QVERIFY2(dicho.at(i).startsWith(p.oir.at(i)), qPrintable(dicho.at(i)));
             if (p.cosa == QLatin1String("puerta")) {
-                QCOMPARE(conFoco(), "Image1");
-                QVERIFY(imagen->zonaConTeclado());
-                QCOMPARE(QString::fromUtf8(imagen->zonaConTeclado()->nombre), "salida");
+                tecladoEn(empieza, "salida");
                 const qsizetype foco = oido.indexOf(QStringLiteral("%1 salida").arg(int(QAccessible::Focus)));
                 QVERIFY(foco >= 0 && foco < oido.lastIndexOf("dicho"));
             }
@@ -490,10 +496,7 @@ private slots:
         QTRY_VERIFY(!dicho.isEmpty());
         QVERIFY2(dicho.last().contains("Escena 2: dentro del Disco-Pub"), qPrintable(dicho.last()));
         activarVisible();
-        QCOMPARE(conFoco(), "Image1");
-        auto *imagen = control<ImagenEscena>(app.empieza(), "Image1");
-        QVERIFY(imagen->zonaConTeclado());
-        QCOMPARE(QString::fromUtf8(imagen->zonaConTeclado()->nombre), "salida");
+        tecladoEn(app.empieza(), "salida");
         escuchar(false);
     }
 
