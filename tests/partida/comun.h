@@ -11,9 +11,9 @@
 #include <QList>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <memory>
-#include <QTest>
 
 namespace prueba {
 
