@@ -7,6 +7,7 @@
 #include "objetos.h"
 #include "partida.h"
 
+#include <QDir>
 #include <QFile>
 #include <QList>
 #include <QStringList>
@@ -14,6 +15,7 @@
 #include <QTest>
 
 #include <memory>
+#include <sys/stat.h>
 
 namespace prueba {
 
@@ -90,6 +92,19 @@ inline void mismoJuego(const Juego &j, const Foto &antes)
     QCOMPARE(ahora.palabras, antes.palabras);
     QCOMPARE(ahora.admitecon, antes.admitecon);
     QCOMPARE(ahora.faltanobjetos, antes.faltanobjetos);
+}
+
+// Every file of a folder, hidden ones too: what a save leaves behind.
+inline QStringList ficherosEn(const QString &carpeta)
+{
+    return QDir(carpeta).entryList(QDir::Files | QDir::Hidden);
+}
+
+// A file's permission bits, or -1 when it cannot be looked at.
+inline int permisos(const QString &ruta)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(ruta).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
 }
 
 // An empty folder of the test's own, made afresh before every test, and the

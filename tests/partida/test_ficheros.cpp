@@ -166,7 +166,7 @@ void TestFicheros::guardarDosVeces()
     QCOMPARE(leerFichero(ruta), QByteArray("1\r\n\"Mechero\"\r\n5,1,1,1,3,0\r\n"));
     QCOMPARE(QFile::permissions(ruta) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), suyos);
     // Nothing else is left behind in the folder.
-    QCOMPARE(QDir(carpeta->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("partida")});
+    QCOMPARE(ficherosEn(carpeta->path()), QStringList{QStringLiteral("partida")});
 }
 
 void TestFicheros::guardarSinCarpeta_data()
@@ -284,7 +284,7 @@ void TestFicheros::guardarFallidoConservaElAnterior()
     QCOMPARE(guardado.motivo, Motivo::LimiteDeTamano);
     QCOMPARE(explicar(guardado), QStringLiteral("pasa del tamaño de fichero que el sistema deja escribir a este programa."));
     QCOMPARE(leerFichero(ruta), anterior);
-    QCOMPARE(QDir(carpeta->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("partida")});
+    QCOMPARE(ficherosEn(carpeta->path()), QStringList{QStringLiteral("partida")});
 #else
     QSKIP("The file size limit used here exists only on Unix.");
 #endif
@@ -412,7 +412,7 @@ void TestFicheros::carpetaDelPrincipio()
         QCOMPARE(cargada.motivo, Motivo::CarpetaCambiada);
         QCOMPARE(explicar(guardada), QStringLiteral("la carpeta de la partida ya no es la del principio."));
     }
-    QCOMPARE(QDir(otra).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("partida")});
+    QCOMPARE(ficherosEn(otra), QStringList{QStringLiteral("partida")});
     QCOMPARE(leerFichero(otra + QStringLiteral("/partida")), suya);
 #else
     QSKIP("A folder is kept open by its descriptor the Unix way.");
@@ -442,7 +442,7 @@ void TestFicheros::dosPartidasALaVez()
     QVERIFY(una->wait());
     QVERIFY(otra->wait());
     QCOMPARE(fallidas.load(), 0);
-    QCOMPARE(QDir(carpeta->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("partida")});
+    QCOMPARE(ficherosEn(carpeta->path()), QStringList{QStringLiteral("partida")});
 }
 
 void TestFicheros::partidaDeSoloLectura_data()
@@ -472,10 +472,8 @@ void TestFicheros::partidaDeSoloLectura()
     if (!guardada)
         QCOMPARE(explicar(r), QStringLiteral("la partida guardada es de solo lectura."));
     QCOMPARE(leerFichero(ruta), guardada ? escribir(j.objetos(), j.estado()) : vieja);
-    struct stat st {};
-    QCOMPARE(stat(QFile::encodeName(ruta).constData(), &st), 0);
-    QCOMPARE(int(st.st_mode & 07777), modo);
-    QCOMPARE(QDir(carpeta->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("partida")});
+    QCOMPARE(permisos(ruta), modo);
+    QCOMPARE(ficherosEn(carpeta->path()), QStringList{QStringLiteral("partida")});
 #else
     QSKIP("Permission bits are the Unix way.");
 #endif
@@ -507,11 +505,8 @@ void TestFicheros::carpetasSoloDelJugador()
     QVERIFY2(hecho.bien, qPrintable(hecho.texto));
     // The saved game too is closed to others' writes, so it loads back.
     QVERIFY2(partidas.cargar().bien, "no se carga");
-    for (const QString &hecha : {datos, datos + QStringLiteral("/trombulenco"), datos + QStringLiteral("/trombulenco/zarrapio-world")}) {
-        struct stat st {};
-        QCOMPARE(stat(QFile::encodeName(hecha).constData(), &st), 0);
-        QCOMPARE(int(st.st_mode & 07777), 0700);
-    }
+    for (const QString &hecha : {datos, datos + QStringLiteral("/trombulenco"), datos + QStringLiteral("/trombulenco/zarrapio-world")})
+        QCOMPARE(permisos(hecha), 0700);
     // Nothing goes beside the pictures.
     QCOMPARE(QDir(graficos).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{QStringLiteral("1.jpg")});
